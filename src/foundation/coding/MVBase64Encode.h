@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvek {
+
+/// Standard Base64, on one line. Decoding skips bytes outside the alphabet and stops at the first
+/// "="; a last group without its padding is dropped.
+class MVBase64Encode {
+public:
+    static std::string encode(std::string_view bytes);
+    /// Nothing when a single character stands before the padding.
+    static std::optional<std::string> decodeBase64(std::string_view text);
+    /// The same, but a failure is also announced on standard output.
+    static std::optional<std::string> decode(std::string_view text);
+};
+
+}  // namespace morvek
+
+/// The name under which the legacy settings know the same codec.
+class Base64Encode {
+public:
+    static std::string base64Encode(std::string_view bytes) { return morvek::MVBase64Encode::encode(bytes); }
+    static std::optional<std::string> base64Decode(std::string_view text) {
+        return morvek::MVBase64Encode::decode(text);
+    }
+};
