@@ -1,0 +1,29 @@
+#include "effects/GameAnimationData.h"
+
+#include "foundation/resolution/Art.h"
+
+using namespace engine;
+
+bool GameAnimationData::init(GameAnimationType type) {
+    const std::string stem = getAnimationFileName(type);
+    if (stem.empty()) return false;
+    animationType = type;
+    animationSpAtlas = SpriteSheet::load(stem + ".atlas");
+    if (!animationSpAtlas) return false;
+    animationSkeletonData = SkeletonData::load(stem + ".json", animationSpAtlas, art(1));
+    return animationSkeletonData != nullptr;
+}
+
+std::string GameAnimationData::getAnimationFileName(GameAnimationType type) {
+    switch (type) {
+        case AnimationGoldRotation: return "GameEffect/GoldRotation/GoldRotation";
+        case AnimationNewBestCup: return "GameEffect/NewBestCup/NewBestCup";
+        case AnimationWinFlower: return "GameEffect/WinFlower/WinFlower";
+        case AnimationBonusLight: return "GameEffect/BonusLight/BonusLight";
+    }
+    return {};
+}
+
+std::string GameAnimationData::getAnimationName(GameAnimationType type) {
+    return type == AnimationNewBestCup ? "active" : "";
+}
