@@ -52,7 +52,21 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     const Size spare{width() - size.width, height() - size.height};
     const Vec2 share{static_cast<float>(layout_.horizontal) / 2,
                      1 - static_cast<float>(layout_.vertical) / 2};
-    renderer.drawFrame(state, *picture_, {spare.at(share), size});
+    const Rect box{spare.at(share), size};
+    if (outline_.width > 0) drawOutline(renderer, state, box);
+    renderer.drawFrame(state, *picture_, box);
+}
+
+void Label::drawOutline(Renderer& renderer, const DrawState& state, const Rect& box) const {
+    constexpr int kCopies = 12;
+    DrawState rim{state.transform, Tint::from(outline_.color)};
+    // The copies overlap, so each must fade much faster than the letters do.
+    rim.tint.a = std::pow(state.tint.a, 4.f);
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const float angle = 2 * kPi * static_cast<float>(copy) / kCopies;
+        const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * outline_.width;
+        renderer.drawFrame(rim, *picture_, {box.origin + offset, box.size});
+    }
 }
 
 }  // namespace engine

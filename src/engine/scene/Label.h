@@ -27,10 +27,19 @@ public:
     const std::string& getString() const override { return text_; }
     void setString(const std::string& text) override;
 
+    /// A thin rim around the letters, to lift them off a busy ground. It adds nothing to the size.
+    void setOutline(Color color, float width) { outline_ = {color, width}; }
+
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    struct Outline {
+        Color color;
+        float width = 0;
+    };
+
+    void drawOutline(Renderer& renderer, const DrawState& state, const Rect& box) const;
     Typeface typeface() const { return {font_, fontSize_ * density_}; }
     void layOut();
 
@@ -38,6 +47,7 @@ private:
     std::string font_;
     float fontSize_;
     Layout layout_;
+    Outline outline_;
 
     /// Pixels to a design unit, as of the last layout.
     float density_ = 1;

@@ -71,6 +71,12 @@ Label* systemLabel(const std::string& text, float fontSize, const Label::Layout&
     return Label::create(text, "Arial", fontSize, layout);
 }
 
+Label* outlinedLabel(const std::string& text, float fontSize) {
+    Label* label = systemLabel(text, fontSize);
+    label->setOutline({0x2a, 0x16, 0x50}, fontSize * 0.09f);
+    return label;
+}
+
 void loadSheet(const std::string& stem) { FrameCache::addSheet(stem + ".plist"); }
 
 void unloadSheet(const std::string& stem) {

@@ -31,6 +31,8 @@ engine::Sprite* stacked(engine::Sprite* base, engine::Node* top, engine::Vec2 of
 /// A black, window-sized layer, clear until it is faded in.
 engine::ColorLayer* clearShade();
 engine::Label* systemLabel(const std::string& text, float fontSize, const engine::Label::Layout& layout = {});
+/// White with a rim of ink, for text that stands on the sky or on the cats.
+engine::Label* outlinedLabel(const std::string& text, float fontSize);
 
 /// Sheets are named without their ending here: "Game/AlertLayer" stands for its ".plist" and its
 /// ".pvr.ccz". Unloading drops both the frames and the texture.
