@@ -4,6 +4,13 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+float wrapped(float time, float duration) {
+    return duration > 0 ? time - duration * std::floor(time / duration) : 0;
+}
+
+}  // namespace
 
 Skeleton::Skeleton(SkeletonData* data) : data_(data), poses_(data->bones.size()) {}
 
@@ -20,8 +27,7 @@ void Skeleton::play(const std::string& clip, std::optional<bool> loop) {
 
 void Skeleton::advance(float seconds) {
     time_ += seconds;
-    time_ =
-        loops_ && clip_->duration > 0 ? std::fmod(time_, clip_->duration) : std::min(time_, clip_->duration);
+    time_ = loops_ ? wrapped(time_, clip_->duration) : std::min(time_, clip_->duration);
 }
 
 void Skeleton::draw(Renderer& renderer, const DrawState& state) {
@@ -29,7 +35,10 @@ void Skeleton::draw(Renderer& renderer, const DrawState& state) {
     const auto& bones = data_->bones;
     std::transform(bones.begin(), bones.end(), poses_.begin(), [](const auto& bone) { return bone.rest; });
     if (clip_) {
-        for (const auto& track : clip_->tracks) poses_[track.bone][track.channel] = track.valueAt(time_);
+        for (const auto& track : clip_->tracks) {
+            const float time = time_ - track.lag;
+            poses_[track.bone][track.channel] = track.valueAt(loops_ ? wrapped(time, clip_->duration) : time);
+        }
     }
 
     const DrawState root{state.transform * Transform::from({}, 0, {data_->scale, data_->scale}), state.tint};
@@ -43,6 +52,7 @@ void Skeleton::draw(Renderer& renderer, const DrawState& state) {
         own.tint.a *= std::clamp(pose[kAlpha], 0.f, 1.f);
         states.push_back(own);
 
+        if (own.tint.a <= 0) continue;
         if (!(pose[kImage] >= 0 && pose[kImage] < static_cast<float>(bone.attachments.size()))) continue;
         const SpriteFrame& frame = *bone.attachments[static_cast<std::size_t>(pose[kImage])];
         renderer.drawFrame(own, frame, {-frame.size.at(bone.pivot), frame.size},

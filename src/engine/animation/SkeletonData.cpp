@@ -1,6 +1,7 @@
 #include "engine/animation/SkeletonData.h"
 
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "engine/actions/Easing.h"
 #include "engine/core/MissingResource.h"
@@ -12,6 +13,8 @@ namespace {
 
 using Json = nlohmann::json;
 using Channel = SkeletonData::Channel;
+
+constexpr int kMaxCopies = 256;
 
 /// "scale" stands for both axes.
 constexpr std::pair<const char*, Channel> kChannelNames[] = {
@@ -44,7 +47,7 @@ public:
 
     void addBone(const Json& source) {
         SkeletonData::Bone bone;
-        if (source.contains("parent")) bone.parent = boneIndices_.at(source.at("parent"));
+        if (source.contains("parent")) bone.parent = copiesByName_.at(source.at("parent")).front().bone;
         for (const auto& [name, channel] : kChannelNames)
             bone.rest[channel] = source.value(name, bone.rest[channel]);
         if (source.contains("image")) {
@@ -55,8 +58,8 @@ public:
         if (source.contains("pivot")) bone.pivot = {source.at("pivot").at(0), source.at("pivot").at(1)};
         bone.isAdditive = source.value("additive", false);
 
-        boneIndices_[source.at("name")] = static_cast<int>(data_.bones.size());
-        data_.bones.push_back(std::move(bone));
+        copiesByName_[source.at("name")] = source.contains("copies") ? appendCopies(bone, source.at("copies"))
+                                                                     : std::vector{Copy{append(bone)}};
     }
 
     void addClip(const std::string& name, const Json& source) {
@@ -66,13 +69,46 @@ public:
         for (const auto& bone : source.at("tracks").items()) {
             for (const auto& [channelName, channel] : kChannelNames) {
                 if (!bone.value().contains(channelName)) continue;
-                clip.tracks.push_back({static_cast<std::size_t>(boneIndices_.at(bone.key())), channel,
-                                       readKeys(bone.value().at(channelName), channel)});
+                const auto keys = readKeys(bone.value().at(channelName), channel);
+                for (const Copy& copy : copiesByName_.at(bone.key()))
+                    clip.tracks.push_back({static_cast<std::size_t>(copy.bone), channel, keys, copy.lag});
             }
         }
     }
 
 private:
+    struct Copy {
+        int bone;
+        float lag = 0;
+    };
+
+    int append(const SkeletonData::Bone& bone) {
+        data_.bones.push_back(bone);
+        return static_cast<int>(data_.bones.size()) - 1;
+    }
+
+    /// Each copy hangs from a mount of its own, which turns, shifts and shrinks all that it does.
+    std::vector<Copy> appendCopies(SkeletonData::Bone bone, const Json& rule) {
+        const int count = rule.at("count");
+        if (count < 1 || count > kMaxCopies) throw std::out_of_range("copies");
+        const auto step = rule.value("step", std::array<float, 2>{});
+        const float turn = rule.value("turn", rule.contains("step") ? 0 : 360 / static_cast<float>(count));
+
+        SkeletonData::Bone mount;
+        mount.parent = bone.parent;
+        std::vector<Copy> copies;
+        for (float n = 0; n < static_cast<float>(count); ++n) {
+            // Multiples of the golden ratio look irregular and never bunch.
+            const float size = 1 - rule.value("vary", 0.f) * std::fmod(n * std::numbers::phi_v<float>, 1.f);
+            mount.rest = {n * step[0], n * step[1], n * turn, size, size, 1, 0};
+            bone.parent = append(mount);
+            copies.push_back({append(bone), n * rule.value("stagger", 0.f)});
+            if (auto& images = bone.attachments; !images.empty())
+                std::rotate(images.begin(), images.begin() + 1, images.end());
+        }
+        return copies;
+    }
+
     static std::vector<SkeletonData::Key> readKeys(const Json& source, Channel channel) {
         std::vector<SkeletonData::Key> keys;
         const char* usual = channel == Channel::kImage ? "step" : "linear";
@@ -88,7 +124,7 @@ private:
 
     SkeletonData& data_;
     const SpriteSheet& sheet_;
-    std::map<std::string, int> boneIndices_;
+    std::map<std::string, std::vector<Copy>> copiesByName_;
 };
 
 }  // namespace

@@ -36,6 +36,8 @@ public:
         std::size_t bone;
         Channel channel;
         std::vector<Key> keys;
+        /// How far it runs behind the clip; in a loop it wraps round.
+        float lag = 0;
 
         float valueAt(float time) const;
     };
