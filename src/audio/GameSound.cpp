@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/DataSource.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Text.h"
 
@@ -22,9 +23,9 @@ constexpr const char* kEffectFiles[] = {
     "Sound/gameSuccess.mp3",        "Sound/cupShow.mp3",
 };
 
-bool isMusicOn() { return true; }
+bool isMusicOn() { return appSetting().getIsSoundOn(); }
 
-bool areEffectsOn() { return true; }
+bool areEffectsOn() { return appSetting().getIsSoundEffect(); }
 
 }  // namespace
 

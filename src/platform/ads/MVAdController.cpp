@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "platform/MVGameCommon.h"
+#include "platform/config/MVSocialOnlineConfig.h"
 #include "platform/java/JavaCalls.h"
 
 using namespace engine;
@@ -79,6 +80,22 @@ void MVAdController::prepareVideos() { MVJniPrepareVideos(); }
 bool MVAdController::isVideoAdAvailable() { return MVJniIsVideoAdAvailable(); }
 
 bool MVAdController::showVideoAd() { return MVJniShowVideoAd(); }
+
+int MVAdController::getShopVideoAdCoolTime() {
+    return MVSocialOnlineConfig::sharedInstance()->getShopVideoAdCoolTime();
+}
+
+int MVAdController::getShopVideoAdPlayMaxNumber() {
+    return MVSocialOnlineConfig::sharedInstance()->getShopVideoPlayMaxNum();
+}
+
+int MVAdController::getRouletteVideoAdCoolTime() {
+    return MVSocialOnlineConfig::sharedInstance()->getRouletteVideoAdCoolTime();
+}
+
+int MVAdController::getRouletteVideoAdPlayMaxNumber() {
+    return MVSocialOnlineConfig::sharedInstance()->getRouletteVideoAdPlayMaxNumber();
+}
 
 void showTopBanner() {
     MVAdController::showBannerAd(AdAnimationTop, 0.79f * MVGameCommon::getiPhoneXFringeHeight());

@@ -1,11 +1,16 @@
 #include "platform/config/MVSocialOnlineConfig.h"
 
+#include "data/DataSource.h"
 #include "foundation/coding/MVCoder.h"
 #include "foundation/util/MVDictionaryUtil.h"
 
 using namespace engine;
 
 namespace morvek {
+
+MVSocialOnlineConfig* MVSocialOnlineConfig::sharedInstance() {
+    return DataSource::sharedDataSource()->getOnlineConfig();
+}
 
 MVSocialOnlineConfig* MVSocialOnlineConfig::create(const Dictionary* data) {
     const Dictionary* configs = MVDictionaryUtil::tryToGetDictionaryValue(data, "configs");
