@@ -108,6 +108,10 @@ void LayerAlertBase::layerUnlock() {
 
 Vec2 LayerAlertBase::backgroundPosition() const { return windowSize().center(); }
 
+Vec2 LayerAlertBase::belowTop(float depth) const {
+    return {visibleSize.width / 2, visibleSize.height - art(depth)};
+}
+
 void LayerAlertBase::changeBackgroundSprite(const std::string& file) {
     if (file.empty() || !bgNode) return;
     if (Sprite* sprite = Sprite::create(file)) setBackground(sprite);

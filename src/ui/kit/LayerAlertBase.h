@@ -67,6 +67,9 @@ protected:
     /// The shade's opacity while the panel is shown.
     virtual int layerOpacityValue() const { return 178; }
 
+    /// The point on the picture's middle line that lies `depth` art pixels below its top.
+    engine::Vec2 belowTop(float depth) const;
+
     engine::Size visibleSize;
     engine::ColorLayer* shade = nullptr;
     engine::Sprite* bgSprite = nullptr;

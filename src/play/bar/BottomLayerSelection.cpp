@@ -1,0 +1,180 @@
+// What the bar shows while a prop is being aimed: its shade, the banner, the highlighted copy of the
+// button and a tutorial's pointing hand.
+
+#include "effects/HeldArmature.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/ClippingNode.h"
+#include "foundation/language/MVLanguageHelper.h"
+#include "foundation/resolution/Art.h"
+#include "platform/MVGameCommon.h"
+#include "platform/ads/MVAdController.h"
+#include "play/bar/BottomLayer.h"
+#include "play/bar/PropKind.h"
+#include "ui/kit/Pieces.h"
+
+using namespace engine;
+using namespace morvek;
+
+namespace {
+
+enum ZOrder { kStarZ = 1, kContentZ = 3, kShadeZ = 3, kSelectionZ = 5, kHandZ = 10 };
+constexpr int kTextTag = 100;
+constexpr int kShadeOpacity = 180;
+constexpr float kSelectTime = 0.3f;
+constexpr float kCancelTime = 0.2f;
+constexpr float kUsualTextInset = 242;
+
+/// From the banner's right edge to the middle of its text, in art pixels.
+float textInset(PropID id) {
+    if (id == PropMagicFish) return kUsualTextInset;
+    switch (MVLanguageHelper::getCurrentLanguage()) {
+        case LanguageRussian:
+        case LanguagePortuguese:
+        case LanguageIndonesian: return 262;
+        case LanguageVietnamese:
+        case LanguageThai: return 252;
+        default: return kUsualTextInset;
+    }
+}
+
+}  // namespace
+
+void BottomLayer::showSelectedState(PropID id) {
+    if (isBannerMoving()) return;
+    topShowing = true;
+    layerIsLock();
+
+    barNode->removeChild(shadeLayer);
+    shadeLayer = barNode->place(ColorLayer::create(kBlack, 0, barNode->contentSize()),
+                                artPoint(0, isBarRaised() ? -11 : -5), kShadeZ, anchors::kBottomLeft);
+    if (!topNode) showTopBackGround(id);
+    showSelectedItem(id);
+    if (delegate) delegate->bottomShowShadeLayer();
+
+    shadeLayer->run(fadeTo(kSelectTime, kShadeOpacity));
+    topNode->setPosition({width() / 2, height() + topNode->height() / 2});
+    topNode->run(ease(easing::exponentialOut, moveTo(kSelectTime, bannerRestingPlace())));
+    after(kSelectTime, [this] { showSelectedstateActionDone(); });
+}
+
+void BottomLayer::showTopBackGround(PropID id) {
+    const PropKind& kind = *findPropKind(id);
+    topNode = place(panelOn(sweptBackdrop("Game/BottomLayer/BottomLayerTopBG.pvr.ccz")), {}, kSelectionZ);
+    const Vec2 spot{art(134), topNode->height() - art(120)};
+    topNode->place(frameSprite(kind.bigPicture), spot, kContentZ)->setScale(0.9f);
+
+    // The star's rays are longer than the banner is high.
+    Node* inside = ClippingNode::create(
+        ColorLayer::create(kBlack, kOpaque, {topNode->width(), topNode->height() - art(8)}));
+    topNode->place(inside, artPoint(0, 6), kStarZ, anchors::kBottomLeft);
+    inside->place(HeldArmature::create(ArmatureRotateStar, HeldArmature::kLoop), spot);
+
+    showTopText(kind.bannerText, textInset(id));
+}
+
+void BottomLayer::showTopText(const char* frame, float distanceFromRight) {
+    topNode->removeChild(topNode->childByTag(kTextTag));
+    const Vec2 corner{topNode->width(), topNode->height()};
+    topNode->place(frameSprite(frame), corner - artPoint(distanceFromRight, 106), kContentZ)
+        ->setTag(kTextTag);
+}
+
+void BottomLayer::showTopTextSpriteMagicFish() {
+    if (topNode) showTopText("BottomText/replaceCat.png", kUsualTextInset);
+}
+
+Vec2 BottomLayer::bannerRestingPlace() const {
+    return {width() / 2,
+            height() - topNode->height() / 2 - bannerHeight() - MVGameCommon::getiPhoneXFringeHeight()};
+}
+
+void BottomLayer::adjustTopPosition() {
+    if (!topNode || topDismissing) return;
+    topNode->stopAllActions();
+    topNode->run(moveTo(0.4f, bannerRestingPlace()));
+}
+
+void BottomLayer::showSelectedItem(PropID id) {
+    hiddenSelectedItem();
+    selectedMenu = Menu::create();
+    addChild(selectedMenu, kSelectionZ);
+    selectedItem = selectedMenu->place(PropSprite::create(id, [this, id] { propSelectedAction(id); }),
+                                       findPropKind(id)->buttonPosition());
+    if (!selectedItem) return;
+    selectedItem->showPropSelectedState();
+    if (id == PropMagicFish && isPropGuiding) selectedItem->setEnabled(false);
+}
+
+void BottomLayer::hiddenSelectedItem() {
+    selectedItem = nullptr;
+    removeChild(std::exchange(selectedMenu, nullptr));
+}
+
+void BottomLayer::propSelectedAction(PropID id) {
+    if (isBannerMoving()) return;
+    playSound(EffectButton);
+    selectedItem->setEnabled(false);
+    if (id == PropMagicFish && delegate) delegate->bottomMagicFishSelectedAction();
+    cancleSelectedProp(id, true);
+}
+
+void BottomLayer::cancleSelectedProp(PropID id, bool unlockAfter) {
+    if (isBannerMoving()) return;
+    cancleSelectedState(unlockAfter);
+    if (PropSprite* item = propItem(id)) {
+        item->setIsSelected(false);
+        item->checkRefreshNumber();
+    }
+}
+
+void BottomLayer::cancleSelectedState(bool unlockAfter) {
+    topDismissing = true;
+    isPropGuiding = false;
+    hiddenHandsSprite();
+    if (delegate) delegate->bottomDismissShadeLayer();
+
+    if (selectedItem) selectedItem->canclePropSelectedState();
+    if (shadeLayer) shadeLayer->run(fadeOut(kCancelTime));
+    if (topNode) {
+        topNode->stopAllActions();
+        topNode->run(
+            ease(easing::exponentialIn, moveTo(kCancelTime, {width() / 2, height() + topNode->height()})));
+    }
+    after(kCancelTime, [this, unlockAfter] {
+        cancleSelectedStateDone();
+        if (unlockAfter) layerIsUnlock();
+    });
+}
+
+void BottomLayer::cancleSelectedStateDone() {
+    topDismissing = false;
+    barNode->removeChild(std::exchange(shadeLayer, nullptr));
+    removeChild(std::exchange(topNode, nullptr));
+    hiddenSelectedItem();
+}
+
+void BottomLayer::showSelectedForGuide(PropID id) {
+    PropSprite* item = propItem(id);
+    if (!item || isBannerMoving()) return;
+    item->setIsSelected(true);
+    isPropGuiding = true;
+    showSelectedState(id);
+    if (id != PropMagicFish) showHandsSprite();
+}
+
+void BottomLayer::showHandsSprite() {
+    removeChild(handsSprite);
+    const float middleCell = 5.5f * MVGameData::getGameTileSize();
+    handsSprite = place(frameSprite("CommonResource/hands.png"),
+                        {middleCell + art(2), middleCell + barNode->height()}, kHandZ, {0, 1});
+    handsSprite->run(forever(sequence({scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1)})));
+
+    Sprite* ripple = handsSprite->place(frameSprite("CommonResource/whiteCircle.png"),
+                                        {art(15), handsSprite->height() - art(13)}, -1);
+    ripple->run(forever(sequence({together({scaleTo(1, art(3.2f)), fadeOut(1)}), scaleTo(0, 0), fadeIn(0)})));
+}
+
+void BottomLayer::hiddenHandsSprite() {
+    if (Sprite* hand = std::exchange(handsSprite, nullptr))
+        hand->run(sequence({fadeOut(kCancelTime), removeSelf()}));
+}

@@ -1,0 +1,140 @@
+#include "play/bar/GuideToolsLayer.h"
+
+#include "data/game/MVGameData.h"
+#include "engine/actions/Actions.h"
+#include "foundation/resolution/Art.h"
+#include "play/bar/PropSprite.h"
+#include "ui/kit/Pieces.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSheet = "MainMenu/GuideLayer/GuideLayer";
+constexpr const char* kTextSheet = "MainMenu/GuideLayer/GuideLayerText";
+enum ZOrder { kShadeZ, kContentZ, kArrowZ = 10 };
+constexpr float kEntranceTime = 0.4f;
+
+const PropKind* propTaughtBy(GuideToolsType type) {
+    switch (type) {
+        case GuideToolsMagicStar: return findPropKind(PropMagicFish);
+        case GuideToolsShuffle: return findPropKind(PropShuffle);
+        case GuideToolsRockets: return findPropKind(PropRockets);
+        case GuideToolsBombs: return findPropKind(PropBombs);
+        default: return nullptr;
+    }
+}
+
+/// The raised bar lifts the board, and what points at either, by this much.
+float lift() { return art(isBarRaised() ? 43 : 0); }
+
+}  // namespace
+
+bool GuideToolsLayer::init(GuideToolsType type) {
+    loadSheet(kSheet);
+    loadSheet(languageSheet(kTextSheet));
+    setTouchEnabled(true);
+    guideType = type;
+
+    shade = clearShade();
+    addChild(shade, kShadeZ);
+    menu = Menu::create();
+    addChild(menu, kContentZ);
+
+    if (type == GuideToolsRedStar) {
+        showRedStarButton();
+    } else if (const PropKind* kind = propTaughtBy(type)) {
+        showPropButton(*kind);
+        showTipsNode(*kind);
+    }
+    return true;
+}
+
+void GuideToolsLayer::unloadResources() {
+    unloadSheet(kSheet);
+    unloadSheet(languageSheet(kTextSheet));
+}
+
+void GuideToolsLayer::showPropButton(const PropKind& kind) {
+    const auto press = [this] {
+        guideType == GuideToolsMagicStar ? magicStarButtonAction() : propButtonAction();
+    };
+    menu->place(PropSprite::create(kind.id, press), kind.buttonPosition());
+    showHandsSprite({kind.buttonPosition().x, art(121) + lift()});
+}
+
+void GuideToolsLayer::showRedStarButton() {
+    const std::string picture = StarData::create(StarRed)->getStarFileName();
+
+    // This is where the colour picker has its red cat when it is open on the tutorial's cell.
+    const Vec2 spot{art(126), art(559) + lift()};
+    Node* button = menu->place(MenuItemSprite::create(frameSprite(picture), frameSprite(picture), nullptr,
+                                                      [this] { redStarButtonAction(); }),
+                               spot);
+    button->setTag(StarRed);
+    button->setScale((MVGameData::getGameTileSize() + art(12)) / button->width());
+    shadeOpacity = 0;
+    showHandsSprite(spot + artPoint(0, 44));
+}
+
+void GuideToolsLayer::showTipsNode(const PropKind& kind) {
+    Node* tips = place(panelOn(frameSprite("GuideLayer/historyRecordBG.png")),
+                       {width() / 2 + art(8), height() - art(570, 570, 796)}, kContentZ);
+    tips->place(frameSprite(kind.guideText), {tips->width() - art(214), tips->height() - art(115)},
+                kContentZ);
+    Sprite* cat = frameSprite("GuideLayer/openEyesCat.png");
+    tips->place(cat, {cat->width() / 2, cat->height()}, kContentZ, {0.6f, 1});
+}
+
+void GuideToolsLayer::showHandsSprite(Vec2 tip) {
+    Sprite* arrow = place(frameSprite("GuideLayer/arrow.png"), tip, kArrowZ, anchors::kTop);
+    arrow->setRotation(180);
+    arrow->run(forever(sequence({scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1)})));
+}
+
+void GuideToolsLayer::onEnter() {
+    Layer::onEnter();
+    showAction();
+}
+
+void GuideToolsLayer::showAction() {
+    if (isShowing || isMissing) return;
+    isShowing = true;
+    layerIsLock();
+    shade->setOpacity(0);
+    shade->run(fadeTo(kEntranceTime, shadeOpacity));
+    after(kEntranceTime, [this] { showActionDone(); });
+}
+
+void GuideToolsLayer::showActionDone() {
+    shade->setOpacity(shadeOpacity);
+    isShowing = false;
+    layerIsUnlock();
+}
+
+void GuideToolsLayer::dismiss() {
+    if (!isShowing && !isMissing) dismissActionDone();
+}
+
+void GuideToolsLayer::dismissActionDone() {
+    isMissing = true;
+    layerIsLock();
+    delegate = nullptr;
+    unloadResources();
+    removeFromParent();
+}
+
+void GuideToolsLayer::magicStarButtonAction() {
+    playSound(EffectButton);
+    if (delegate) delegate->guideToolsMagicStarButtonAction();
+}
+
+void GuideToolsLayer::redStarButtonAction() {
+    playSound(EffectButton);
+    if (delegate) delegate->guideToolsRedStarButtonAction();
+}
+
+void GuideToolsLayer::propButtonAction() {
+    playSound(EffectButton);
+    if (delegate) delegate->guideToolsPropButtonAction(guideType);
+}
