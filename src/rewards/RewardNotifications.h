@@ -6,3 +6,6 @@
 inline constexpr const char* kNotificationDidGetMagicFish = "kNotificationDidGetMagicFish";
 /// A prop or a coin pack has been bought.
 inline constexpr const char* kNotificationDidPurchaseProduct = "kNotificationDidPurchaseProduct";
+
+/// The mystery box is closing: gold and props have changed, and the next box is locked.
+inline constexpr const char* kNotificationCheckMysteryBox = "NotificationCheckMysteryBox";

@@ -29,6 +29,7 @@ public:
 
     void setAmount(int amount) { label->setString(std::to_string(amount)); }
     morvek::MVLabelSpriteFrame* getLabel() const { return label; }
+    engine::Node* getIcon() const { return icon; }
     /// Where flying coins land, in the parent's space.
     engine::Vec2 iconPosition() const { return toParentTransform().apply(icon->position()); }
 
