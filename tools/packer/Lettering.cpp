@@ -138,7 +138,9 @@ std::optional<Lettering> tryAt(const Caption& caption, double size) {
     const double firstBaseline = (caption.height - spacing * static_cast<double>(lines.size() - 1)) / 2 +
                                  (kHalfCapHeight - caption.drop / 2) * size;
 
-    const auto surface = own(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+    // Unbounded, since glyphs that lie far outside a surface are left out of a path.
+    const auto surface =
+        own(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
     const auto canvas = own(cairo_create(surface.get()), cairo_destroy);
     Lettering result{"", size, script.fattening * size, caption.width, 0};
     for (const Piece& piece : piecesOf(lines, caption)) {
