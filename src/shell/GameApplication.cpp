@@ -1,11 +1,15 @@
 #include "shell/GameApplication.h"
 
+#include "data/DataSource.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/render/ImageFile.h"
 #include "engine/scene/Director.h"
 #include "foundation/AppConfig.h"
 #include "foundation/resolution/MVResolutionHelper.h"
+#include "platform/MVLocalNotification.h"
+#include "shell/SplashLayer.h"
+#include "shell/TestLayer.h"
 
 using namespace engine;
 using namespace morvek;
@@ -15,10 +19,19 @@ GameApplication& GameApplication::shared() {
     return application;
 }
 
+ContextAttributes GameApplication::contextAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
+}
+
 bool GameApplication::didFinishLaunching() {
     if (!setUpEngine()) return false;
-    Director::shared().replaceScene(Scene::create());
+    Director::shared().replaceScene(firstScene());
     return true;
+}
+
+Scene* GameApplication::firstScene() const {
+    if (!developer.resolution && !developer.language) return SplashLayer::scene();
+    return TestLayer::scene(developer.language, developer.resolution, developer.levelEdit);
 }
 
 bool GameApplication::setUpEngine() {
@@ -56,6 +69,8 @@ void GameApplication::didEnterBackground() {
     Director::shared().stopFrames();
     Audio::current().pauseMusic();
     Audio::current().pauseAllEffects();
+    DataSource::saveDataSource();
+    MVLocalNotification::cancelAllNotifications();
 }
 
 void GameApplication::willEnterForeground() {
@@ -63,3 +78,5 @@ void GameApplication::willEnterForeground() {
     Audio::current().resumeMusic();
     Audio::current().resumeAllEffects();
 }
+
+void GameApplication::scheduleLocalNotifications() { MVLocalNotification::cancelAllNotifications(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Application.h"
+#include "engine/scene/Layer.h"
 
 inline constexpr bool kGameTextureEncrptionEnable = true;
 
@@ -10,6 +11,7 @@ class GameApplication : public engine::Application {
 public:
     static GameApplication& shared();
 
+    engine::ContextAttributes contextAttributes() const override;
     bool didFinishLaunching() override;
     void didEnterBackground() override;
     void willEnterForeground() override;
@@ -18,4 +20,18 @@ public:
     bool setUpEngine();
     /// Sets the design size, the content scale and the search paths for the device.
     void fitResolution();
+    /// The game has no reminders, so this only withdraws those of the past.
+    void scheduleLocalNotifications();
+
+private:
+    /// What the developer start screen offers. The first two bring it up in place of the splash.
+    struct DeveloperOptions {
+        bool resolution = false;
+        bool language = false;
+        bool levelEdit = false;
+    };
+
+    engine::Scene* firstScene() const;
+
+    DeveloperOptions developer;
 };

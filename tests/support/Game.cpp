@@ -1,5 +1,8 @@
 #include "support/Game.h"
 
+#include "menus/main/MainMenuLayer.h"
+#include "shell/GameApplication.h"
+
 void layBoard(MVGameData& game, const BoardPicture& rows) {
     game.getStars()->clear();
     for (int row = 0; row < std::ssize(rows); ++row) {
@@ -45,4 +48,19 @@ Game::Game(const GameOptions& options) : Stage(options.on) {
     data().playOnStageBeginScore();
     data().createCatsWithDDA(player.getDdaTier(), options.stage, 0);
     if (!options.board.empty()) layBoard(data(), options.board);
+}
+
+void Game::launch() {
+    EXPECT_TRUE(GameApplication::shared().didFinishLaunching());
+    step();
+    waitForMainMenu();
+}
+
+void Game::waitForMainMenu() {
+    waitUntil([this] {
+        const auto* menu = find<MainMenuLayer>();
+        return menu && !menu->getIsShowingItems();
+    });
+    // A guide that comes now needs a moment before it listens.
+    wait(0.25f);
 }

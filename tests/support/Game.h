@@ -32,6 +32,11 @@ class Game : public Stage {
 public:
     explicit Game(const GameOptions& options = {});
 
+    /// Launches the real application and waits, through the splash, until the main menu takes taps.
+    void launch();
+    /// The same wait, for a game that is on its way there.
+    void waitForMainMenu();
+
     MVGameUser& user() const { return profile(); }
     /// The current game.
     MVGameData& data() const { return *user().getCurrentGame(); }

@@ -1,0 +1,198 @@
+#include "menus/main/MainMenuLayer.h"
+
+#include "data/DataSource.h"
+#include "effects/GameAnimationHelper.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "foundation/textures/MVResourcesManager.h"
+#include "menus/main/MenuFaces.h"
+#include "platform/MVGameCommon.h"
+#include "platform/ads/MVAdController.h"
+#include "platform/ads/MVVideoAdCallback.h"
+#include "rewards/RewardNotifications.h"
+#include "ui/kit/GoldCounter.h"
+#include "ui/kit/Pieces.h"
+
+using namespace engine;
+using namespace morvek;
+
+namespace {
+
+constexpr const char* kTick = "updateTime";
+
+}  // namespace
+
+bool MainMenuLayer::init(bool showInterstitial) {
+    loadResources();
+    shouldShowInterstitialAd = showInterstitial;
+    profile().startNewDayIfDue();
+
+    addScenery();
+    addHighScoreBoard();
+    menu = place(Menu::create(), {}, kMenuZ);
+    addLargeButtons();
+    addSmallButtons();
+    checkeShowMysteryBox(false);
+    for (Node* item : foreground()) {
+        if (item) item->setOpacity(0);
+    }
+    for (std::size_t slot = 0; slot < clouds.size(); ++slot) showCloud(slot);
+
+    menu->setEnabled(false);
+    setBackKeyEnabled(true);
+    schedule(kTick, 1, [this](float) { updateTime(); });
+    return true;
+}
+
+void MainMenuLayer::loadResources() {
+    loadSheet(kMainMenuSheet);
+    loadSheet(kCommonSheet);
+    loadSheet("Game/ScoreNumber");
+    GameAnimationHelper::sharedInstance()->loadArmatureFileInfo(ArmatureMysteryBox);
+}
+
+void MainMenuLayer::unloadResources() {
+    unschedule(kTick);
+    unloadSheet(kMainMenuSheet);
+    TextureCache::remove(kMainLightPicture);
+    GameAnimationHelper::sharedInstance()->unloadArmatureFileInfo(ArmatureMysteryBox);
+}
+
+void MainMenuLayer::onEnter() {
+    MVAdLayer::onEnter();
+    showTopBanner();
+    GameSound::sharedGameSound()->fadeToBackground(BackgroundGame, 0.7f);
+
+    observe(kNotificationDidPurchaseProduct, [this] { goldNumDidChanged(); });
+    observe(kNotificationDidGetMagicFish, [this] { goldNumDidChanged(); });
+    observe(kNotificationVideoAdsDidDismiss, [this] { videoIconShown = false; });
+    observe(kNotificationCheckMysteryBox, [this] { needCheckMysteryBox(); });
+}
+
+void MainMenuLayer::onEnterFinished() {
+    MVAdLayer::onEnterFinished();
+    showAllItems();
+    // The first two guides come before the buttons show; all else waits until they have faded in.
+    const GuideType guide = dueGuide();
+    after(guide == GuideRecordsButton || guide == GuideLuckySpin ? 1 : 2, [this] { didShowItems(); });
+
+    if (!MVGameCommon::isGDPRCountry()) profile().setDidPrivacyPolicyAccept(true);
+
+    const bool isGiftDue = !profile().getDidRewardsGoldOfNewUser();
+    if (isGiftDue) {
+        guidesAllowed = false;
+        showNewUserLayer();
+    }
+    if (isGiftDue || guide != GuideNone) shouldShowInterstitialAd = false;
+    if (shouldShowInterstitialAd) MVAdController::showInterstitialAd();
+
+    appInfo().setIsFirstLaunch(false);
+    if (!MVAdController::isVideoAdAvailable()) MVAdController::prepareVideos();
+}
+
+void MainMenuLayer::didShowItems() {
+    if (guidesAllowed && !isLeaving) showGuideLayer(dueGuide());
+    menu->setEnabled(true);
+    isShowingItems = false;
+}
+
+bool MainMenuLayer::hasUnfinishedGame() {
+    const MVGameData* game = profile().getCurrentGame();
+    return game && !game->getIsGameOver();
+}
+
+bool MainMenuLayer::hasRecords() { return !profile().getHistoryRecordArray()->empty(); }
+
+GuideType MainMenuLayer::dueGuide() {
+    if (!profile().getDidGuideHistoryRecord() && hasRecords()) return GuideRecordsButton;
+    if (!profile().getDidGuideRoulett()) return GuideLuckySpin;
+    if (!profile().getDidGuideMysteryBox() && !profile().getDidGainMysteryBox()) return GuideMysteryBox;
+    return GuideNone;
+}
+
+void MainMenuLayer::updateTime() {
+    if (profile().canChangeStateShowSpecialScale()) {
+        profile().setSpecialScaleTimes();
+        profile().setDidNeedChangeStoreData(true);
+    }
+    checkShowVideoIcon();
+    MVResourcesManager::sharedDataSource()->removeUnUsedSpineTexture();
+}
+
+void MainMenuLayer::checkShowVideoIcon() {
+    if (isShowingItems || isLeaving) return;
+    const bool maySpin = profile().checkCanWatchingAdsOfDailyBonus();
+    if (maySpin && videoIconShown) return;
+
+    if (maySpin && MVAdController::isVideoAdAvailable()) {
+        showVideoNotificationSprite();
+        videoIconShown = true;
+    } else if (videoRedPoint) {
+        videoRedPoint->setVisible(false);
+    }
+}
+
+void MainMenuLayer::checkeShowMysteryBox(bool atOnce) {
+    if (hasUnfinishedGame()) {
+        profile().setLevelForMysteryBox(
+            std::max(profile().getLevelForMysteryBox(), profile().getCurrentGame()->getStage()));
+    }
+    const int stagesPassed = profile().getLevelForMysteryBox() - 1;
+    if (stagesPassed != 0 && stagesPassed % kStagesToABox == 0 && profile().getNeedCheckMysteryBox()) {
+        profile().setNeedCheckMysteryBox(false);
+        profile().setDidGainMysteryBox(false);
+    }
+
+    if (profile().getDidGainMysteryBox()) {
+        showMysteryBoxLock(atOnce);
+    } else {
+        showMysteryBox(atOnce);
+    }
+}
+
+void MainMenuLayer::needCheckMysteryBox() {
+    GameSound::sharedGameSound()->fadeToBackground(BackgroundGame, 0.5f);
+    checkeShowMysteryBox(true);
+    showTopBanner();
+}
+
+void MainMenuLayer::newGameAction() {
+    if (hasUnfinishedGame()) {
+        askAboutNewGame();
+        return;
+    }
+    // A game that was lost just before the application was closed has not been filed yet.
+    profile().saveHistoryRecordData();
+    menu->setEnabled(false);
+    after(dismissItems(), [this] { startNewGame(); });
+}
+
+void MainMenuLayer::alertLayerDidPressedButtonIndex(MVAlertLayer* alert, int index) {
+    if (index != MVAlertLayer::kYes || alert->tag() != kNewGameQuestionTag) return;
+    isLeaving = true;
+    profile().saveHistoryRecordData();
+    after(0, [this] { startNewGame(); });
+}
+
+void MainMenuLayer::startNewGame() {
+    MVGameData* game = MVGameData::create();
+    profile().resetGameDifficultyProfileForNewGame();
+    profile().setDidPlayOnGame(false);
+    game->createCatsWithDDA(profile().getDdaTier(), game->getStage(), 0);
+    profile().setCurrentGame(game);
+    goingToGameLayer();
+}
+
+void MainMenuLayer::continueGameAction() {
+    if (!hasUnfinishedGame()) return;
+    menu->setEnabled(false);
+    after(dismissItems(), [this] { goingToGameLayer(); });
+}
+
+void MainMenuLayer::goingToGameLayer() { unloadResources(); }
+
+void MainMenuLayer::goingtoHistoryRecordLayer() {
+    if (!hasRecords()) return;
+    isLeaving = true;
+    unloadResources();
+}
