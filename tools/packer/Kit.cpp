@@ -66,6 +66,7 @@ std::string Kit::expand(const std::string& svg, const std::string& language) con
     parseInto(source, svg);
     const pugi::xml_node root = source.child("svg");
     Variables variables = attributesOf(root, {});
+    if (const auto own = root.attribute(("width-" + language).c_str())) variables["width"] = own.value();
 
     pugi::xml_document result;
     pugi::xml_node picture = addElement(result, "svg", variables);
