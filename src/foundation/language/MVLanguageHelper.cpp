@@ -40,8 +40,8 @@ void MVLanguageHelper::setCurrentLanguage(MVLanguageType language) {
 
 bool MVLanguageHelper::isChinese() { return captionCode() == "Zh"; }
 
-std::string MVLanguageHelper::captionCode() {
-    switch (getCurrentLanguage()) {
+std::string MVLanguageHelper::captionCode(MVLanguageType language) {
+    switch (language) {
         case LanguageChinese:
         case LanguageTraditionalChinese: return "Zh";
         case LanguageRussian: return "Ru";

@@ -31,7 +31,8 @@ public:
     /// In either script.
     static bool isChinese();
     /// The ending of the current language's sheets and captions: En, Zh, Ru, Vi, Th, Pt or Id.
-    static std::string captionCode();
+    static std::string captionCode() { return captionCode(getCurrentLanguage()); }
+    static std::string captionCode(MVLanguageType language);
 };
 
 }  // namespace morvek

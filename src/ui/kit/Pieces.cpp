@@ -26,6 +26,11 @@ Sprite* asBackdrop(Sprite* sprite) {
     return sprite;
 }
 
+void cascadeColorThrough(Node* node) {
+    node->setCascadeColor(true);
+    for (Node* child : node->children()) cascadeColorThrough(child);
+}
+
 }  // namespace
 
 Sprite* frameSprite(const std::string& name) { return orEmpty(Sprite::createWithFrameName(name)); }
@@ -63,6 +68,18 @@ Node* panelOn(Sprite* background) {
 Sprite* stacked(Sprite* base, Node* top, Vec2 offset) {
     base->place(top, base->center() + offset, 1);
     return base;
+}
+
+Node* padded(Node* picture, float margin) {
+    Node* face = group({picture->width() + margin, picture->height() + margin});
+    face->place(picture, face->center(), 1);
+    return face;
+}
+
+Node* dimmed(Node* face) {
+    cascadeColorThrough(face);
+    face->setColor({128, 128, 128});
+    return face;
 }
 
 ColorLayer* clearShade() { return ColorLayer::create(kBlack, 0); }

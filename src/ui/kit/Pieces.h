@@ -27,6 +27,10 @@ engine::Node* group(engine::Size size);
 engine::Node* panelOn(engine::Sprite* background);
 /// `base` with `top` at its centre plus `offset`, at z 1.
 engine::Sprite* stacked(engine::Sprite* base, engine::Node* top, engine::Vec2 offset = {});
+/// A group `margin` wider and higher than `picture`, around it: a button face that is easier to hit.
+engine::Node* padded(engine::Node* picture, float margin);
+/// Darkens `face` and all that is on it by now, as a pressed button is.
+engine::Node* dimmed(engine::Node* face);
 
 /// A black, window-sized layer, clear until it is faded in.
 engine::ColorLayer* clearShade();
