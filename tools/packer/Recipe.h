@@ -40,6 +40,7 @@ Outputs buildArmatureSheet(const Job& job);
 Outputs buildAtlas(const Job& job);
 Outputs buildStringTable(const Job& job);
 Outputs buildFontSubset(const Job& job);
+Outputs buildSound(const Job& job);
 Outputs copyFile(const Job& job);
 
 /// The first whose ending matches is used.
@@ -50,6 +51,7 @@ inline constexpr Recipe kRecipes[] = {
     {".atlas", buildAtlas, "kit"},
     {".strings", buildStringTable},
     {".subset", buildFontSubset, "package/Text"},
+    {".score", buildSound},
     {"", copyFile},
 };
 
