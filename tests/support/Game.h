@@ -3,6 +3,8 @@
 #include "data/DataSource.h"
 #include "support/Stage.h"
 
+class StarLayer;
+
 /// A board as text: one string to a row, the top row first and the last one on the floor. The digits
 /// 1 to 5 are colours and anything else is empty.
 using BoardPicture = std::vector<std::string>;
@@ -41,4 +43,29 @@ public:
     /// The current game.
     MVGameData& data() const { return *user().getCurrentGame(); }
     int gold() const { return user().getGoldNumber(); }
+
+    // Playing
+
+    /// Goes straight to the play scene. `play` also waits until its board takes taps.
+    void enterPlayScene();
+    void play();
+    /// Returns the seconds until the board was unlocked. A dialog may lie over it.
+    float waitForBoard();
+    StarLayer* board() const;
+
+    engine::Vec2 cellPosition(int column, int row) const;
+    void tapCell(int column, int row) { tapAt(cellPosition(column, row)); }
+    /// Taps as often as the tap mode needs, and does not wait.
+    void removeGroup(int column, int row);
+    /// Makes moves until the attempt has ended; its bonus is still to be shown.
+    void playOut();
+    /// Recolours the board so that one pair is left, worth 20 points. One of under three rows stays as it is.
+    void leaveOneMove();
+
+    /// Each ends the attempt quickly and waits until its panel takes taps. `winStage` raises the score to the
+    /// target first.
+    void winStage();
+    void loseStage();
+    /// From the stage-clear panel to the next open board.
+    void nextStage();
 };

@@ -20,8 +20,10 @@ Sprite* loadingWord() {
 }
 
 Node* loadingFace(Node* dimmedButton, float gap, float lift) {
-    Sprite* spinner = loadingSpinner();
-    Sprite* word = loadingWord();
+    return loadingFace(dimmedButton, loadingSpinner(), loadingWord(), gap, lift);
+}
+
+Node* loadingFace(Node* dimmedButton, Node* spinner, Node* word, float gap, float lift) {
     const float wordX = spinner->width() + art(gap);
     Node* row = group({wordX + word->width(), std::max(spinner->height(), word->height())});
     row->place(spinner, {spinner->width() / 2, row->height() / 2}, 1);

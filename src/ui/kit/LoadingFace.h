@@ -12,3 +12,6 @@ engine::Sprite* loadingWord();
 /// A group as large as `dimmedButton`, with spinner and word in a row on top: `gap` art pixels apart
 /// and `lift` above the middle.
 engine::Node* loadingFace(engine::Node* dimmedButton, float gap, float lift);
+/// The same with a screen's own spinner and word.
+engine::Node* loadingFace(engine::Node* dimmedButton, engine::Node* spinner, engine::Node* word, float gap,
+                          float lift);
