@@ -75,7 +75,7 @@ void MysteryBoxLockLayer::addBox() {
         armature->setScale(scale);
         armature->play(clip, true);
     };
-    add(ArmatureRotateStar, "RotateStar", 2, kStarZ);
+    add(ArmatureRotateStar, "RotateStar", art(2), kStarZ);
     add(ArmatureMysteryBox, "Waiting", 0.65f, kBoxZ);
 }
 

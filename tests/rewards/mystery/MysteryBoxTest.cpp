@@ -113,7 +113,7 @@ TEST(MysteryBox, FlipsItsCardsFillsEachCounterAsItsRewardLandsAndLeaves) {
     EXPECT_EQ(game.sprites("MysteryBoxLayer/productBG.png").size(), 3u);
     EXPECT_FALSE(game.shows("MysteryBoxLayer/productBack.png"));
     EXPECT_FALSE(game.shows(kOpen));
-    EXPECT_EQ(game.audio.count("EffectMysteryBoxRewards"), 3);
+    EXPECT_EQ(game.audio.count("mysteryBoxRewards"), 3);
     const auto cards = game.all<MySteryBoxProduct>();
     const auto counters = game.all<DetailNode>();
     for (int i = 0; i < 3; ++i) {

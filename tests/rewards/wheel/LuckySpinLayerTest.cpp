@@ -35,8 +35,8 @@ struct Wheel : Game {
         ads.playVideo(outcome, [this] { tap(kSpinButton); });
     }
     void waitForStop(float frame = kFrame) {
-        const int stops = audio.count("EffectSpinBonus");
-        for (float left = 20; left > 0 && audio.count("EffectSpinBonus") == stops; left -= frame) step(frame);
+        const int stops = audio.count("spinBonus");
+        for (float left = 20; left > 0 && audio.count("spinBonus") == stops; left -= frame) step(frame);
     }
     void spin() {
         watch();
