@@ -86,6 +86,8 @@ void LuckySpinLayer::celebrate(const SpinItem& prize) {
     light->setTag(kLightTag);
     light->run(forever(rotateBy(4, 360)));
 
+    // The large amount stands where the segment's own does, which makes way for it.
+    prize.getBonusLabel()->run(sequence({fadeOut(0.2f), delay(1.4f), fadeIn(0.3f)}));
     Node* amount = contentNode->place(wheelNumber(format("A%d", prize.getBonusNumber()), "rwardNum"),
                                       panelSize.center() + artPoint(0, 160), kAmountZ);
     amount->setOpacity(0);
