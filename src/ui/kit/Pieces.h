@@ -32,6 +32,12 @@ engine::Node* padded(engine::Node* picture, float margin);
 /// Darkens `face` and all that is on it by now, as a pressed button is.
 engine::Node* dimmed(engine::Node* face);
 
+/// Takes the nodes that these fields point to, if any, out of the tree, and clears the fields.
+template <class... Fields>
+void discard(Fields&... fields) {
+    ((fields ? fields->removeFromParent() : void(), fields = nullptr), ...);
+}
+
 /// A black, window-sized layer, clear until it is faded in.
 engine::ColorLayer* clearShade();
 engine::Label* systemLabel(const std::string& text, float fontSize, const engine::Label::Layout& layout = {});
