@@ -1,6 +1,6 @@
 #include "effects/GameAnimationData.h"
 
-#include "foundation/resolution/Art.h"
+#include "data/props/GameConfig.h"
 
 using namespace engine;
 
@@ -10,7 +10,8 @@ bool GameAnimationData::init(GameAnimationType type) {
     animationType = type;
     animationSpAtlas = SpriteSheet::load(stem + ".atlas");
     if (!animationSpAtlas) return false;
-    animationSkeletonData = SkeletonData::load(stem + ".json", animationSpAtlas, art(1));
+    animationSkeletonData = SkeletonData::load(stem + ".json", animationSpAtlas,
+                                               GameConfig::sharedGameConfig()->getAnimationScale());
     return animationSkeletonData != nullptr;
 }
 

@@ -1,0 +1,234 @@
+// How the gift-box reward panel is drawn.
+
+#include "data/DataSource.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "foundation/language/MVLanguageHelper.h"
+#include "foundation/resolution/Art.h"
+#include "platform/ads/MVAdController.h"
+#include "platform/analytics/MVFirebaseHelper.h"
+#include "rewards/gift/GiftArt.h"
+#include "rewards/gift/OpenGiftBoxLayer.h"
+#include "rewards/gift/VideoGiftBox.h"
+#include "ui/kit/LoadingFace.h"
+#include "ui/kit/MVMenuItemSprite.h"
+#include "ui/kit/Pieces.h"
+
+using namespace engine;
+using namespace morvek;
+
+namespace {
+
+constexpr int kArmatureTag = 100;
+constexpr float kTextRow = 596;
+constexpr float kButtonRow = 755;
+
+/// How far the "boxes left" caption stands off centre, and where its gap for the number is.
+struct DescriptionLayout {
+    float shift;
+    float numberX;
+    float numberDown = kTextRow;
+};
+
+DescriptionLayout descriptionLayout() {
+    switch (MVLanguageHelper::getCurrentLanguage()) {
+        case LanguageChinese:
+        case LanguageTraditionalChinese: return {5, 202};
+        case LanguageRussian: return {5, 203, 576};
+        case LanguageVietnamese: return {10, 115};
+        case LanguagePortuguese: return {3, 151};
+        case LanguageThai: return {5, 205};
+        case LanguageIndonesian: return {7, 145, 577};
+        default: return {5, 150};
+    }
+}
+
+/// How far the banner pushes the gold counter down.
+float bannerDrop() { return bannerHeight() * art(0.9f, 0.9f, 0.6f); }
+
+}  // namespace
+
+Sprite* OpenGiftBoxLayer::getBGSprite() { return sweptBackdrop("Game/VideoGiftLayerBG.webp"); }
+
+Vec2 OpenGiftBoxLayer::backgroundPosition() const { return windowSize().center() - artPoint(0, 65); }
+
+Vec2 OpenGiftBoxLayer::fromTop(float x, float down) const { return {x, bgNode->height() - art(down)}; }
+
+Vec2 OpenGiftBoxLayer::collectSlot() const { return fromTop(art(159), kButtonRow); }
+
+Vec2 OpenGiftBoxLayer::videoSlot() const { return fromTop(bgNode->width() - art(197), kButtonRow); }
+
+void OpenGiftBoxLayer::replace(Node*& slot, Node* node, Vec2 position, int z) {
+    bgNode->removeChild(slot);
+    slot = bgNode->place(node, position, z);
+}
+
+void OpenGiftBoxLayer::conceal(Node* node) {
+    if (node) node->setVisible(false);
+}
+
+void OpenGiftBoxLayer::buildView() {
+    bgNode->place(captionSprite("VideoGiftLayer/title"), fromTop(bgNode->width() / 2, 71), 1);
+    showGoldSprite();
+
+    const Vec2 box = fromTop(bgNode->width() / 2, 295);
+    boxArmature = bgNode->place(giftArmature(), box, 2);
+    if (boxArmature) {
+        boxArmature->setTag(kArmatureTag);
+        boxArmature->setScale(art(2.3f));
+    }
+    showRewardsNode(box);
+
+    addProgressRow();
+    showWatchVideoText();
+    offerAgain();
+}
+
+void OpenGiftBoxLayer::addProgressRow() {
+    const Vec2 bar = fromTop(bgNode->width() / 2 - art(8), 510);
+    bgNode->place(frameSprite("VideoGiftLayer/progressBG.png"), bar, 1);
+    progressBar = bgNode->place(ProgressBar::create("VideoGiftLayer/progress.png"), bar, 2);
+    progressBar->setPercentage(targetPercentage);
+
+    for (int i = 0; i < VideoGiftBox::kSteps; ++i) {
+        VideoGiftBox* step = VideoGiftBox::create(i, i < countAtOpen ? GiftBoxEarned : GiftBoxLocked);
+        const Vec2 foot = fromTop(art(134 + 114 * static_cast<float>(i)), 544);
+        giftBoxes.push_back(bgNode->place(step, foot, 3, anchors::kBottom));
+    }
+}
+
+void OpenGiftBoxLayer::showGoldSprite() {
+    const Vec2 position{bgNode->width() - art(40), bgNode->height() + art(160, 180, 180) - bannerDrop()};
+    goldNode = bgNode->place(GoldCounter::create(profile().getGoldNumber()), position, 1);
+}
+
+void OpenGiftBoxLayer::adjustPosition() {
+    goldNode->stopAllActions();
+    goldNode->run(moveTo(0.3f, {goldNode->x(), bgNode->height() + art(180) - bannerDrop()}));
+}
+
+void OpenGiftBoxLayer::showRewardsNode(Vec2 box) {
+    rewardsNode =
+        bgNode->place(coinAmountNode(std::to_string(coins)), box + artPoint(-5, 80), 2, anchors::kBottom);
+    rewardsNode->setOpacity(0);
+}
+
+void OpenGiftBoxLayer::showWatchVideoText() {
+    replace(watchVideoText, captionSprite("VideoGiftLayer/watchVideo"),
+            fromTop(bgNode->width() / 2, kTextRow));
+    hiddenDescriptionText();
+    hiddenAmazingSprite();
+}
+
+void OpenGiftBoxLayer::showAmazingSprite() {
+    replace(amazingSprite, captionSprite("VideoGiftLayer/amazing"), fromTop(bgNode->width() / 2, kTextRow));
+    hiddenDescriptionText();
+    hiddenWatchVideoText();
+}
+
+void OpenGiftBoxLayer::showDescriptionText() {
+    const DescriptionLayout layout = descriptionLayout();
+    const int boxesLeft = VideoGiftBox::kSteps - profile().getVideoCountOfGiftBox();
+    replace(moreBoxText, captionSprite("VideoGiftLayer/moreBox"),
+            fromTop(bgNode->width() / 2 + art(layout.shift), kTextRow));
+    replace(boxesLeftLabel, giftNumber(std::to_string(boxesLeft), "Box"),
+            fromTop(art(layout.numberX), layout.numberDown), 2);
+    hiddenAmazingSprite();
+    hiddenWatchVideoText();
+}
+
+void OpenGiftBoxLayer::hiddenDescriptionText() {
+    conceal(moreBoxText);
+    conceal(boxesLeftLabel);
+}
+
+Node* OpenGiftBoxLayer::videoNode(int amount, bool enabled) {
+    Sprite* face = frameSprite("VideoGiftLayer/videoButton.png");
+    Node* label = giftNumber(std::to_string(amount), "g");
+    Node* coin = frameSprite("VideoGiftLayer/gold_sm.png");
+    Node* icon = frameSprite("VideoGiftLayer/videoIcon.png");
+
+    const float coinX = label->width() + art(15);
+    const float iconX = coinX + coin->width() + art(20);
+    Node* row = group({iconX + icon->width(), face->height()});
+    for (const auto& [part, x] : {std::pair{label, 0.f}, {coin, coinX}, {icon, iconX}})
+        row->place(part, {x, row->height() / 2}, 0, anchors::kLeft);
+
+    if (!enabled) {
+        for (Node* part : {static_cast<Node*>(face), label, coin, icon}) part->setColor({100, 100, 100});
+    }
+    return stacked(face, row, artPoint(0, 2));
+}
+
+Node* OpenGiftBoxLayer::collectNode(int amount, bool enabled) {
+    Sprite* face = frameSprite("VideoGiftLayer/normalButton.png");
+    Node* label = giftNumber(std::to_string(amount), "g");
+    Node* coin = frameSprite("VideoGiftLayer/gold_sm.png");
+
+    Node* row = group({coin->width() + art(20) + label->width(), coin->height()});
+    row->place(label, {0, row->height() / 2}, 0, anchors::kLeft);
+    row->place(coin, {label->width() + art(15), row->height() / 2}, 0, anchors::kLeft);
+
+    if (enabled) {
+        // Muted, so that the video is the offer that catches the eye.
+        label->setColor({200, 147, 254});
+        coin->setOpacity(148);
+    } else {
+        for (Node* part : {static_cast<Node*>(face), label, coin}) part->setColor({120, 120, 120});
+    }
+    return stacked(face, row, artPoint(0, 3));
+}
+
+void OpenGiftBoxLayer::checkRefreshView() {
+    if (!MVAdController::isVideoAdAvailable()) {
+        showLoadingSprite();
+        MVAdController::prepareVideos();
+    } else if (collected) {
+        showVideoUnableSprite();
+    } else {
+        showVideoButton();
+    }
+}
+
+void OpenGiftBoxLayer::showVideoButton() {
+    if (!videoButton) {
+        Node* pressed = videoNode(getVideoRewardsNumber(), true);
+        pressed->setScale(kPressedScale);
+        videoButton = MVMenuItemSprite::createWithData(
+            videoNode(getVideoRewardsNumber(), true), pressed, [this] { videoButtonAction(); }, 20, false,
+            ItemsActionWobble);
+        menu->place(videoButton, videoSlot(), 1);
+        MVFirebaseHelper::firebaseSelectContentEvents("GiftBox", "Display_Video");
+    }
+    videoButton->setVisible(true);
+    hiddenLoadingSprite();
+    hiddenVideoUnableSprite();
+}
+
+void OpenGiftBoxLayer::showVideoUnableSprite() {
+    replace(videoUnableNode, videoNode(getVideoRewardsNumber(), false), videoSlot());
+    hiddenVideoButton();
+    hiddenLoadingSprite();
+}
+
+void OpenGiftBoxLayer::showLoadingSprite() {
+    replace(loadingNode, loadingFace(videoNode(getVideoRewardsNumber(), false), 10, 4), videoSlot(), 3);
+    hiddenVideoButton();
+    hiddenVideoUnableSprite();
+}
+
+void OpenGiftBoxLayer::showCollectButton() {
+    if (collected) return;
+    if (!collectButton) {
+        collectButton = MVMenuItemSprite::createWithFace([this] { return collectNode(coins, true); },
+                                                         [this] { collectButtonAction(); });
+        menu->place(collectButton, collectSlot(), 1);
+    }
+    collectButton->setVisible(true);
+    hiddenCollectUnableSprite();
+}
+
+void OpenGiftBoxLayer::showCollectUnableSprite() {
+    replace(collectUnableNode, collectNode(coins, false), collectSlot());
+    hiddenCollectButton();
+}
