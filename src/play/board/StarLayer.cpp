@@ -23,6 +23,11 @@ constexpr float kComboStep = 0.12f;
 void playEliminateEffect(int combo) { GameSound::sharedGameSound()->playEliminateEffect(combo); }
 void playFallEffect() { playSound(EffectFall); }
 
+void stopParticle(ParticleSystem* burst) {
+    burst->stopEmitting();
+    burst->removeFromParent();
+}
+
 auto showing(const StarData* cell) {
     return [cell](const StarSprite* tile) { return tile->getStarData() == cell; };
 }
@@ -214,6 +219,6 @@ void StarLayer::showExplodeParticle(const StarSprite* tile) {
     addParticle(burst, tile, 3);
 }
 
-void StarLayer::addParticle(Node* burst, const StarSprite* tile, float seconds) {
-    place(burst, tile->position(), kBurstZ)->run(sequence({delay(seconds), removeSelf()}));
+void StarLayer::addParticle(ParticleSystem* burst, const StarSprite* tile, float seconds) {
+    place(burst, tile->position(), kBurstZ)->after(seconds, [burst] { stopParticle(burst); });
 }

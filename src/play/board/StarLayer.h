@@ -4,6 +4,7 @@
 
 #include "data/game/MVGameData.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "play/board/EliminateRowsAndNumber.h"
 #include "play/board/StarEliminateParam.h"
 
@@ -124,7 +125,7 @@ private:
                     std::function<void()> afterBurst = {});
     void showExplodeParticle(const StarSprite* tile);
     void showReplaceParticle(const StarSprite* tile);
-    void addParticle(engine::Node* burst, const StarSprite* tile, float seconds);
+    void addParticle(engine::ParticleSystem* burst, const StarSprite* tile, float seconds);
 
     void rocketsDidEliminateActionDone(const EliminateRowsAndNumber& record);
     void replaceStarActionDone();

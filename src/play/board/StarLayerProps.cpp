@@ -15,6 +15,7 @@ constexpr int kGuideColumn = 5;
 constexpr int kGuideRow = 3;
 
 void playReplaceEffect() { playSound(EffectReplace); }
+void setDefaultDisplayTexture(StarSprite* tile) { tile->setDefaultSpriteTexture(); }
 
 }  // namespace
 
@@ -71,7 +72,7 @@ void StarLayer::replaceStarAtPos(const Vec2& cell, StarValue colour, bool forGui
         if (StarSprite* tile = tileOf(cat)) {
             const auto change = [this, tile] {
                 playReplaceEffect();
-                tile->setDefaultSpriteTexture();
+                setDefaultDisplayTexture(tile);
                 showReplaceParticle(tile);
             };
             tile->run(sequence({scaleTo(0.3f, 0), call(change),
