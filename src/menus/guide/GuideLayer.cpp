@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "foundation/resolution/Art.h"
 #include "menus/main/MenuFaces.h"
+#include "menus/records/RecordCellNode.h"
 #include "platform/ads/MVAdController.h"
 #include "platform/analytics/MVFirebaseHelper.h"
 #include "ui/kit/Pieces.h"
@@ -177,6 +178,9 @@ void GuideLayer::showRecordsButton() {
 
 void GuideLayer::historyRecordCellNode(const std::vector<RefPtr<MVGameData>>& records) {
     if (currentGuideType != GuideFirstRecord || records.empty()) return;
+    auto* row = RecordCellNode::create(
+        records.front(), 0, [this](int) { historyRecordAction(); }, true);
+    contentNode->place(row, contentNode->contentSize().at(anchors::kTop), 1, anchors::kTop);
 }
 
 void GuideLayer::showLuckySpinButton() {

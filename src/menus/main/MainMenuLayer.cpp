@@ -6,9 +6,12 @@
 #include "engine/scene/Director.h"
 #include "foundation/textures/MVResourcesManager.h"
 #include "menus/main/MenuFaces.h"
+#include "menus/rate/RateUsLayer.h"
+#include "menus/settings/LanguageLayer.h"
 #include "platform/MVGameCommon.h"
 #include "platform/ads/MVAdController.h"
 #include "platform/ads/MVVideoAdCallback.h"
+#include "play/GameLayer.h"
 #include "rewards/RewardNotifications.h"
 #include "ui/kit/GoldCounter.h"
 #include "ui/kit/Pieces.h"
@@ -65,6 +68,8 @@ void MainMenuLayer::onEnter() {
 
     observe(kNotificationDidPurchaseProduct, [this] { goldNumDidChanged(); });
     observe(kNotificationDidGetMagicFish, [this] { goldNumDidChanged(); });
+    observe(NotificationDidRateUs, [this] { rateUsLayerDidRate(); });
+    observe(NotificationLanguageLayerDidDismiss, [this] { languageLayerDidDismiss(); });
     observe(kNotificationVideoAdsDidDismiss, [this] { videoIconShown = false; });
     observe(kNotificationCheckMysteryBox, [this] { needCheckMysteryBox(); });
 }
@@ -153,6 +158,7 @@ void MainMenuLayer::checkeShowMysteryBox(bool atOnce) {
 void MainMenuLayer::needCheckMysteryBox() {
     GameSound::sharedGameSound()->fadeToBackground(BackgroundGame, 0.5f);
     checkeShowMysteryBox(true);
+    goldNumDidChanged();
     showTopBanner();
 }
 
@@ -189,7 +195,10 @@ void MainMenuLayer::continueGameAction() {
     after(dismissItems(), [this] { goingToGameLayer(); });
 }
 
-void MainMenuLayer::goingToGameLayer() { unloadResources(); }
+void MainMenuLayer::goingToGameLayer() {
+    unloadResources();
+    Director::shared().replaceScene(GameLayer::scene());
+}
 
 void MainMenuLayer::goingtoHistoryRecordLayer() {
     if (!hasRecords()) return;

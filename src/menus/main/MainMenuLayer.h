@@ -4,6 +4,7 @@
 
 #include "menus/guide/GuideLayer.h"
 #include "menus/main/NewUserLayer.h"
+#include "menus/settings/SettingLayer.h"
 #include "ui/kit/MVAlertLayer.h"
 #include "ui/kit/MVLabelSpriteFrame.h"
 
@@ -15,6 +16,7 @@
 class MainMenuLayer : public morvek::MVAdLayer,
                       public morvek::MVAlertLayerDelegate,
                       public GuideLayerDelegate,
+                      public SettingLayerDelegate,
                       public NewUserLayerDelgate {
 public:
     /// An interstitial that is asked for gives way to the welcome gift and to the guides.
@@ -31,8 +33,8 @@ public:
     bool onBackKey(engine::KeyPhase phase) override;
 
     void alertLayerDidPressedButtonIndex(morvek::MVAlertLayer* alert, int index) override;
-    void settingLayerRateUsButtonAction();
-    void settingLayerLanguageItemAction();
+    void settingLayerRateUsButtonAction() override;
+    void settingLayerLanguageItemAction() override;
     void newUserLayerCollectGoldAction(engine::Vec2 from) override;
     void guideLayer_HistoryRecordItemAction() override;
     void guideLayer_LuckySpinItemAction() override;

@@ -6,9 +6,12 @@
 #include "foundation/language/MVLocalizedString.h"
 #include "foundation/resolution/Art.h"
 #include "menus/main/GDPRLayer.h"
+#include "menus/rate/RateUsLayer.h"
+#include "menus/settings/LanguageLayer.h"
 #include "platform/MVGameCommon.h"
 #include "rewards/mystery/MysteryBoxLayer.h"
 #include "rewards/mystery/MysteryBoxLockLayer.h"
+#include "rewards/store/StoreAlertLayer.h"
 #include "rewards/wheel/LuckySpinLayer.h"
 #include "ui/kit/Pieces.h"
 
@@ -45,11 +48,15 @@ bool dismissIfOpen(Node* owner, int tag, Args... args) {
 
 }  // namespace
 
-void MainMenuLayer::storeItemAction() {}
+void MainMenuLayer::storeItemAction() { StoreAlertLayer::create(kScreenName)->showInNode(this); }
 
-void MainMenuLayer::settingButtonAction() {}
+void MainMenuLayer::settingButtonAction() {
+    openOnce<SettingLayer>(this, SettingLayer::kTag, kSettingZ)->setDelegate(this);
+}
 
-void MainMenuLayer::settingLayerLanguageItemAction() {}
+void MainMenuLayer::settingLayerLanguageItemAction() {
+    openOnce<LanguageLayer>(this, kLanguageTag, kLanguageZ);
+}
 
 void MainMenuLayer::settingLayerRateUsButtonAction() {
     if (!appInfo().getDidRate() && MVGameCommon::getChannel() == kChannelWithoutRating) return;
@@ -125,7 +132,10 @@ void MainMenuLayer::guideLayer_MysteryBoxItemAction() {
     showMysteryBoxLayer();
 }
 
-void MainMenuLayer::adjustDialogsToBanner() {}
+void MainMenuLayer::adjustDialogsToBanner() {
+    if (auto* settings = childByTag<SettingLayer>(SettingLayer::kTag)) settings->adjustCloseItemPositon();
+    if (auto* store = childByTag<StoreAlertLayer>(kStoreTag)) store->adjustPosition();
+}
 
 bool MainMenuLayer::onBackKey(KeyPhase phase) {
     if (phase == KeyPhase::Up && !isShowingItems && !isLeaving && !backOutOfDialog())
@@ -135,11 +145,20 @@ bool MainMenuLayer::onBackKey(KeyPhase phase) {
 
 // Topmost first. The dialogs that are only looked for cannot be left by the key.
 bool MainMenuLayer::backOutOfDialog() {
+    const auto closeLanguages = [this] {
+        auto* chooser = childByTag<LanguageLayer>(kLanguageTag);
+        if (chooser) chooser->languageLayerDismiss();
+        return chooser;
+    };
     // clang-format off
     return childByTag<GuideLayer>(GuideLayer::kTag)
         || childByTag<GDPRLayer>(GDPRLayer::kTag)
         || dismissIfOpen<MVAlertLayer>(this, MVAlertLayer::kDefaultTag)
         || childByTag<MysteryBoxLayer>(MysteryBoxLayer::kTag)
+        || dismissIfOpen<StoreAlertLayer>(this, kStoreTag)
+        || dismissIfOpen<RateUsLayer>(this, kRateUsTag, false)
+        || closeLanguages()
+        || dismissIfOpen<SettingLayer>(this, SettingLayer::kTag, true)
         || dismissIfOpen<LuckySpinLayer>(this, LuckySpinLayer::kTag, true)
         || childByTag<NewUserLayer>(kNewUserTag)
         || dismissIfOpen<MVAlertLayer>(this, kNewGameQuestionTag)
