@@ -70,10 +70,9 @@ TEST(GoldShower, ChimesAsItSetsOffAndArrivesWhenItSaid) {
     EXPECT_NEAR(gold->y(), counter.y, 0.01f);
 }
 
-/// How many pixels of the screen are not black.
-long litPixels(const Image& screen) {
-    return std::ranges::count_if(screen.pixels, [](Pixel pixel) { return pixel.r + pixel.g + pixel.b > 0; });
-}
+bool isLit(Pixel pixel) { return pixel.r + pixel.g + pixel.b > 0; }
+
+long litPixels(const Image& screen) { return std::ranges::count_if(screen.pixels, isLit); }
 
 /// Screens leave these on the stage after they have played, so they must end on an empty picture.
 TEST(Effects, BurstsShowAndThenLeaveNothingBehind) {
@@ -93,6 +92,19 @@ TEST(Effects, BurstsShowAndThenLeaveNothingBehind) {
          {std::pair{ArmatureBombs, 2.f}, {ArmatureRockets, 3.f}, {ArmaturePropIncrease, 0.5f}}) {
         helper().loadArmatureFileInfo(type);
         expectBurst(helper().createArmature(type), GameArmatureData::getArmatureName(type), seconds);
+    }
+}
+
+TEST(Effects, TheRocketsNoseReachesEachCatAsItBursts) {
+    Stage stage({.frame = {768, 1280}});
+    helper().loadArmatureFileInfo(ArmatureRockets);
+    Skeleton* rocket = stage.scene()->place(helper().createArmature(ArmatureRockets), artPoint(384, -20));
+    for (const float row : {0.f, 4.f, 9.f}) {
+        rocket->play("Rockets");
+        stage.wait(0.1f + 0.07f * row, 0.01f);
+        const Image screen = stage.capture();
+        const auto nose = std::ranges::find_if(screen.pixels, isLit) - screen.pixels.begin();
+        EXPECT_NEAR(screen.height - nose / screen.width, 139 + 76.4 * (row + 0.5), 20) << "row " << row;
     }
 }
 

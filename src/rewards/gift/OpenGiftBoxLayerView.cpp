@@ -22,6 +22,7 @@ namespace {
 constexpr int kArmatureTag = 100;
 constexpr float kTextRow = 596;
 constexpr float kButtonRow = 755;
+constexpr Color kVideoOffTint{100, 100, 100};
 
 /// How far the "boxes left" caption stands off centre, and where its gap for the number is.
 struct DescriptionLayout {
@@ -155,7 +156,7 @@ Node* OpenGiftBoxLayer::videoNode(int amount, bool enabled) {
         row->place(part, {x, row->height() / 2}, 0, anchors::kLeft);
 
     if (!enabled) {
-        for (Node* part : {static_cast<Node*>(face), label, coin, icon}) part->setColor({100, 100, 100});
+        for (Node* part : {static_cast<Node*>(face), label, coin, icon}) part->setColor(kVideoOffTint);
     }
     return stacked(face, row, artPoint(0, 2));
 }
@@ -212,7 +213,10 @@ void OpenGiftBoxLayer::showVideoUnableSprite() {
 }
 
 void OpenGiftBoxLayer::showLoadingSprite() {
-    replace(loadingNode, loadingFace(videoNode(getVideoRewardsNumber(), false), 10, 4), videoSlot(), 3);
+    // Without the amount, which would lie right under the word.
+    Sprite* face = frameSprite("VideoGiftLayer/videoButton.png");
+    face->setColor(kVideoOffTint);
+    replace(loadingNode, loadingFace(face, 10, 4), videoSlot(), 3);
     hiddenVideoButton();
     hiddenVideoUnableSprite();
 }
