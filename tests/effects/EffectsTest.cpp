@@ -98,7 +98,7 @@ TEST(Effects, BurstsShowAndThenLeaveNothingBehind) {
 TEST(Effects, TheRocketsNoseReachesEachCatAsItBursts) {
     Stage stage({.frame = {768, 1280}});
     helper().loadArmatureFileInfo(ArmatureRockets);
-    Skeleton* rocket = stage.scene()->place(helper().createArmature(ArmatureRockets), artPoint(384, -20));
+    Skeleton* rocket = stage.scene()->place(helper().createArmature(ArmatureRockets), {240, -20});
     for (const float row : {0.f, 4.f, 9.f}) {
         rocket->play("Rockets");
         stage.wait(0.1f + 0.07f * row, 0.01f);
