@@ -9,7 +9,9 @@
 #include "platform/ads/MVAdController.h"
 #include "play/panels/AlertLayer.h"
 #include "rewards/RewardNotifications.h"
+#include "rewards/gift/OpenGiftBoxLayer.h"
 #include "rewards/props/PropUnlockLayer.h"
+#include "rewards/store/StoreAlertLayer.h"
 #include "ui/kit/GoldCounter.h"
 #include "ui/kit/Pieces.h"
 
@@ -107,7 +109,9 @@ void GameLayer::showTopItems() {
 
 void GameLayer::showItems() {
     if (auto* offer = childByTag<BuyToolsLayer>(kBuyToolsTag)) offer->adjutstPosition();
+    if (auto* store = childByTag<StoreAlertLayer>(kStoreTag)) store->adjustPosition();
     if (auto* alert = childByTag<AlertLayer>(kAlertTag)) alert->adjustPosition();
+    if (auto* gift = childByTag<OpenGiftBoxLayer>(kOpenGiftTag)) gift->adjustPosition();
     if (auto* guide = childByTag<GuideToolsLayer>(kGuideToolsTag)) guide->adjustPosition();
     if (bottomLayer) bottomLayer->adjustTopPosition();
 }

@@ -10,6 +10,7 @@
 #include "play/board/StarLayer.h"
 #include "play/hud/TopInfoLayer.h"
 #include "play/panels/AlertLayerDelegate.h"
+#include "rewards/gift/PickGiftBoxLayer.h"
 #include "rewards/props/BuyToolsLayer.h"
 #include "ui/kit/Pieces.h"
 
@@ -25,6 +26,7 @@ class GameLayer : public morvek::MVAdLayer,
                   public MagicStarLayerDelegate,
                   public AlertLayerDelegate,
                   public BuyToolsLayerDelegate,
+                  public PickGiftBoxLayerDelegate,
                   public GuideToolsDelegate,
                   public GuideLayerDelegate,
                   public TopInfoLayerDelegate,
@@ -210,6 +212,8 @@ private:
     void showGuideGifxBoxLayer();
     void guideLayer_GiftBoxItemAction() override;
     void showPickGiftBoxLayer();
+    void pickGiftBoxLayerSelectedItemAction(int touchedIndex, int bonus) override;
+    void showOpenGiftBoxLayer(int touchedIndex, int bonus);
 
     void showMysteryBox();
     void hiddenMysteryBox();

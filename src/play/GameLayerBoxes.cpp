@@ -5,6 +5,7 @@
 #include "platform/ads/MVAdController.h"
 #include "platform/analytics/MVFirebaseHelper.h"
 #include "play/GameLayer.h"
+#include "rewards/gift/OpenGiftBoxLayer.h"
 #include "rewards/mystery/MysteryBoxLayer.h"
 #include "rewards/mystery/MysteryBoxLockLayer.h"
 
@@ -67,7 +68,22 @@ void GameLayer::guideLayer_GiftBoxItemAction() {
     showPickGiftBoxLayer();
 }
 
-void GameLayer::showPickGiftBoxLayer() {}
+void GameLayer::showPickGiftBoxLayer() {
+    showPanel<PickGiftBoxLayer>(kPickGiftTag, kPickGiftZ, [] {
+        return PickGiftBoxLayer::create();
+    })->setDelegate(this);
+}
+
+void GameLayer::pickGiftBoxLayerSelectedItemAction(int touchedIndex, int bonus) {
+    showOpenGiftBoxLayer(touchedIndex, bonus);
+    if (auto* boxes = childByTag<PickGiftBoxLayer>(kPickGiftTag)) boxes->dismiss();
+    MVFirebaseHelper::firebaseSelectContentEvents("GiftBox", "Pick");
+}
+
+void GameLayer::showOpenGiftBoxLayer(int touchedIndex, int bonus) {
+    showPanel<OpenGiftBoxLayer>(kOpenGiftTag, kOpenGiftZ,
+                                [=] { return OpenGiftBoxLayer::create(touchedIndex, bonus); });
+}
 
 // The mystery box
 

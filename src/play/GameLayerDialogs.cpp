@@ -2,6 +2,8 @@
 
 #include "play/GameLayer.h"
 #include "play/panels/AlertLayer.h"
+#include "rewards/gift/OpenGiftBoxLayer.h"
+#include "rewards/store/StoreAlertLayer.h"
 
 using namespace engine;
 
@@ -25,7 +27,9 @@ void GameLayer::topInfoLayer_goldButtonAction() {
     showStoreAlertLayer();
 }
 
-void GameLayer::showStoreAlertLayer() {}
+void GameLayer::showStoreAlertLayer() {
+    if (!childByTag<StoreAlertLayer>(kStoreTag)) StoreAlertLayer::create(kScreenName)->showInNode(this);
+}
 
 void GameLayer::didGetMagicFish() {
     topInfoLayer->updateGoldNumberLabel();
@@ -45,12 +49,16 @@ bool GameLayer::backOutOfDialog() {
         if (childByTag(tag)) return true;
     }
 
-    if (auto* alert = childByTag<AlertLayer>(kAlertTag)) {
+    if (auto* store = childByTag<StoreAlertLayer>(kStoreTag)) {
+        store->dismiss();
+    } else if (auto* alert = childByTag<AlertLayer>(kAlertTag)) {
         if (!alert->getDidVideoCompleted()) alert->keybackDismiss();
     } else if (auto* offer = childByTag<BuyToolsLayer>(kBuyToolsTag)) {
         offer->dismiss();
     } else if (childByTag(kPickGiftTag) || magicStarLayer) {
         // These want a choice.
+    } else if (auto* gift = childByTag<OpenGiftBoxLayer>(kOpenGiftTag)) {
+        if (!gift->getIsLock() && !gift->getDidStartUpdate()) gift->dismiss();
     } else if (auto* lock = childByTag<LayerAlertBase>(kMysteryLockTag)) {
         lock->dismiss();
     } else if (auto* pause = childByTag<PauseLayer>(kPauseTag)) {

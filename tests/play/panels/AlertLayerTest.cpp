@@ -1,6 +1,7 @@
 #include "play/panels/AlertLayer.h"
 
 #include "play/board/StarLayer.h"
+#include "rewards/store/StoreAlertLayer.h"
 #include "support/Gallery.h"
 #include "support/Game.h"
 #include "support/ScriptedAds.h"
@@ -53,6 +54,29 @@ TEST(Continue, ShowsScoreTargetBonusAndPrice) {
     game.loseStage();
     EXPECT_FALSE(game.shows("AlertLayer/free"));
     EXPECT_THAT(game.texts(), Contains("20"));
+}
+
+TEST(Continue, OneCoinShortOpensTheStoreWhoseVideoBuysNoContinue) {
+    Game game({.gold = 19});
+    ScriptedAds ads(game);
+    game.user().setDidPlayOnGame(true);
+    game.play();
+    game.loseStage();
+    game.tap(kContinue);
+    game.wait(1);
+    ASSERT_TRUE(game.find<StoreAlertLayer>());
+    EXPECT_EQ(game.gold(), 19);
+    EXPECT_EQ(game.data().getPlayOnNum(), 0);
+
+    ads.playVideo(VideoOutcome::Completed, [&] { game.tap("StoreText/watch.png"); });
+    game.wait(5);
+    game.back();
+    game.wait(1);
+    ASSERT_TRUE(game.data().getIsGameOver());
+    const int gold = game.gold();
+    EXPECT_EQ(game.find<AlertLayer>()->getGoldLabel()->getString(), std::to_string(gold));
+    game.tap(kContinue);
+    EXPECT_EQ(game.gold(), gold - 20);
 }
 
 TEST(Continue, HammeringAButtonActsOnce) {
