@@ -116,6 +116,7 @@ void GuideLayer::loadResources() const {
     switch (currentGuideType) {
         case GuideRecordsButton:
         case GuideLuckySpin: loadSheet(kMainMenuSheet); break;
+        case GuideFirstRecord: loadSheet("MainMenu/HistoryRecordLayer"); break;
         case GuideGiftBox: loadSheet("Game/VideoGiftLayer"); break;
         case GuideMysteryBox:
             GameAnimationHelper::sharedInstance()->loadArmatureFileInfo(ArmatureMysteryBox);

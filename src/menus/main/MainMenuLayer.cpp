@@ -7,6 +7,7 @@
 #include "foundation/textures/MVResourcesManager.h"
 #include "menus/main/MenuFaces.h"
 #include "menus/rate/RateUsLayer.h"
+#include "menus/records/HistoryRecordLayer.h"
 #include "menus/settings/LanguageLayer.h"
 #include "platform/MVGameCommon.h"
 #include "platform/ads/MVAdController.h"
@@ -204,4 +205,5 @@ void MainMenuLayer::goingtoHistoryRecordLayer() {
     if (!hasRecords()) return;
     isLeaving = true;
     unloadResources();
+    Director::shared().replaceScene(HistoryRecordLayer::scene(), 0.5f);
 }

@@ -52,7 +52,6 @@ private:
         kNewGameQuestionTag = 103,
         kNewUserTag = 202,
         kLanguageTag = 209,
-        kStoreTag = 1000,
     };
     enum ZOrder {
         kSkyZ,

@@ -134,7 +134,7 @@ void MainMenuLayer::guideLayer_MysteryBoxItemAction() {
 
 void MainMenuLayer::adjustDialogsToBanner() {
     if (auto* settings = childByTag<SettingLayer>(SettingLayer::kTag)) settings->adjustCloseItemPositon();
-    if (auto* store = childByTag<StoreAlertLayer>(kStoreTag)) store->adjustPosition();
+    if (auto* store = childByTag<StoreAlertLayer>(StoreAlertLayer::kTag)) store->adjustPosition();
 }
 
 bool MainMenuLayer::onBackKey(KeyPhase phase) {
@@ -155,7 +155,7 @@ bool MainMenuLayer::backOutOfDialog() {
         || childByTag<GDPRLayer>(GDPRLayer::kTag)
         || dismissIfOpen<MVAlertLayer>(this, MVAlertLayer::kDefaultTag)
         || childByTag<MysteryBoxLayer>(MysteryBoxLayer::kTag)
-        || dismissIfOpen<StoreAlertLayer>(this, kStoreTag)
+        || dismissIfOpen<StoreAlertLayer>(this, StoreAlertLayer::kTag)
         || dismissIfOpen<RateUsLayer>(this, kRateUsTag, false)
         || closeLanguages()
         || dismissIfOpen<SettingLayer>(this, SettingLayer::kTag, true)

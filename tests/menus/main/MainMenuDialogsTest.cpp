@@ -1,0 +1,192 @@
+#include "effects/GameAnimationHelper.h"
+#include "engine/core/Notifications.h"
+#include "menus/main/GDPRLayer.h"
+#include "menus/main/MainMenuLayer.h"
+#include "menus/records/HistoryRecordLayer.h"
+#include "menus/settings/LanguageLayer.h"
+#include "rewards/RewardNotifications.h"
+#include "rewards/mystery/MysteryBoxLayer.h"
+#include "rewards/mystery/MysteryBoxLockLayer.h"
+#include "rewards/store/StoreAlertLayer.h"
+#include "rewards/wheel/LuckySpinLayer.h"
+#include "support/Game.h"
+
+using namespace engine;
+using namespace morvek;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+int savedGold() { return DataSource().getGameUser()->getGoldNumber(); }
+
+void backAndSettle(Game& game) {
+    game.back();
+    game.wait(1);
+}
+
+template <class Dialog>
+void expectOpensOnceAndBacksOut(Game& game, const char* button) {
+    SCOPED_TRACE(button);
+    const Sprite* face = game.sprites(button).at(0);
+    game.tap(face);
+    game.tap(face);
+    game.wait(1);
+    EXPECT_EQ(game.all<Dialog>().size(), 1U);
+    backAndSettle(game);
+    EXPECT_FALSE(game.find<Dialog>());
+}
+
+TEST(WelcomeGift, PaysOnceByEitherButtonAndHoldsTheGuidesBack) {
+    for (const char* button : {"newUserLayer/sure", "CommonResource/closeBtn.png"}) {
+        const TemporaryFolder saves;
+        const GameOptions newcomer{.on = {.saveFolder = saves.path()}, .asSaved = true};
+        inOwnProcess([&] {
+            Game game(newcomer);
+            game.launch();
+            backAndSettle(game);
+            EXPECT_EQ(game.gold(), 100);
+            EXPECT_THAT(game.texts(), Not(Contains("100")));
+
+            game.tap(button);
+            game.tap(button);
+            game.waitUntil([&] { return !game.find<NewUserLayer>(); }, 3);
+            EXPECT_EQ(game.audio.count("coins"), 14);
+            EXPECT_THAT(game.texts(), Contains("100"));
+            EXPECT_FALSE(game.find<GuideLayer>());
+            game.back();
+        });
+        inOwnProcess([&] {
+            Game game(newcomer);
+            game.launch();
+            EXPECT_FALSE(game.find<NewUserLayer>());
+            EXPECT_TRUE(game.find<GuideLayer>());
+            NewUserLayer::create();
+            EXPECT_EQ(game.gold(), 100);
+        });
+    }
+}
+
+TEST(Consent, IsTakenAsGivenOutsideItsRegions) {
+    Game game;
+    game.launch();
+    EXPECT_TRUE(game.user().getDidPrivacyPolicyAccept());
+}
+
+TEST(Consent, DialogOpensItsLinksAndClosesOnlyByAccepting) {
+    Game game({.on = {.language = LanguageThai}});
+    game.java.answer("isGDPRCountry", true);
+    game.launch();
+    auto* dialog = GDPRLayer::create();
+    dialog->setTag(GDPRLayer::kTag);
+    dialog->showInNode(game.find<MainMenuLayer>(), GDPRLayer::kZOrder);
+    game.wait(0.5f);
+
+    game.tap("GDPRLayer/termsServices_En.png");
+    game.tap("GDPRLayer/privacy_En.png");
+    game.tap("GDPRLayer/privacy_En.png");
+    backAndSettle(game);
+    EXPECT_EQ(game.java.count("openGDPRTermsOfServicesUrl"), 1);
+    EXPECT_EQ(game.java.count("openGDPRPrivacyPolicyUrl"), 2);
+    EXPECT_FALSE(game.user().getDidPrivacyPolicyAccept());
+
+    game.tap("GDPRLayer/accept_En.png");
+    game.wait(0.5f);
+    EXPECT_FALSE(game.find<GDPRLayer>());
+    EXPECT_TRUE(game.user().getDidPrivacyPolicyAccept());
+    EXPECT_EQ(game.java.count("sendGDPRResult"), 1);
+}
+
+TEST(MainMenuDialogs, EachButtonOpensOneThatTheBackKeyClosesAndOnlyThenDoesItSave) {
+    Game game({.gold = 70});
+    game.launch();
+    expectOpensOnceAndBacksOut<SettingLayer>(game, "MainMenu/settingIcon.png");
+    expectOpensOnceAndBacksOut<StoreAlertLayer>(game, "MainMenu/storButton.png");
+    expectOpensOnceAndBacksOut<StoreAlertLayer>(game, "CommonResource/goldAdd.png");
+    expectOpensOnceAndBacksOut<LuckySpinLayer>(game, "MainMenu/luckySpinCircle.png");
+    expectOpensOnceAndBacksOut<MysteryBoxLockLayer>(game, "MainMenu/CompleteLevel");
+    expectOpensOnceAndBacksOut<MVAlertLayer>(game, "MainMenu/NewGame");
+    EXPECT_EQ(savedGold(), 0);
+
+    game.back();
+    EXPECT_EQ(savedGold(), 70);
+}
+
+TEST(MainMenuDialogs, GoldCounterFollowsRewardsAndPurchases) {
+    Game game;
+    game.launch();
+    for (const char* notification : {kNotificationDidGetMagicFish, kNotificationDidPurchaseProduct}) {
+        game.user().addGoldNumber(111);
+        Notifications::post(notification);
+        EXPECT_THAT(game.texts(), Contains(std::to_string(game.gold())));
+    }
+}
+
+TEST(MainMenuDialogs, ChosenLanguageReachesEveryCaptionAndTheChooserClosesFirst) {
+    Game game;
+    game.launch();
+    game.tap("MainMenu/settingIcon.png");
+    game.wait(1);
+    game.tap("SettingLayer/language");
+    game.wait(1);
+    game.tap("SettingLayer/countryText_Ru.png");
+    game.wait(1);
+    backAndSettle(game);
+    EXPECT_FALSE(game.find<LanguageLayer>());
+    EXPECT_TRUE(game.find<SettingLayer>());
+
+    for (const std::string caption :
+         {"NewGame", "Continue", "myRecord_gray", "MainHighScore", "CompleteLevel"})
+        EXPECT_EQ(game.sprites("MainMenu/" + caption + "_Ru.png").size(), 1U) << caption;
+}
+
+TEST(MainMenuGuides, RecordsGuideLeadsOnToTheFirstRecord) {
+    Game game({.score = 900});
+    game.user().saveHistoryRecordData();
+    game.user().setDidGuideHistoryRecord(false);
+    game.launch();
+    game.tap("MainMenu/myRecord");
+    game.wait(1.5f);
+    EXPECT_TRUE(game.find<HistoryRecordLayer>());
+    EXPECT_TRUE(game.shows("GuideLayerText/historySelf.png"));
+}
+
+TEST(MainMenuGuides, WheelGuideAnswersToNothingButItsCopyOverTheRealButton) {
+    Game game;
+    game.user().setDidGuideRoulett(false);
+    game.launch();
+    game.tap("MainMenu/settingIcon.png");
+    backAndSettle(game);
+    EXPECT_FALSE(game.find<SettingLayer>());
+
+    game.tap(game.sprites("MainMenu/luckySpinCircle.png").at(1));
+    game.wait(1);
+    EXPECT_FALSE(game.find<GuideLayer>());
+    EXPECT_TRUE(game.find<LuckySpinLayer>());
+    EXPECT_TRUE(game.user().getDidGuideRoulett());
+    EXPECT_EQ(game.audio.count("EffectButton"), 1);
+}
+
+TEST(MainMenuGuides, MysteryBoxGuideOpensTheBoxWhoseClosingBringsTheLock) {
+    Game game({.stage = 6});
+    game.user().setDidGuideMysteryBox(false);
+    game.launch();
+    EXPECT_EQ(game.sprites("MainMenu/open").size(), 1U);
+    game.tap("MainMenu/open");
+    EXPECT_TRUE(game.user().getDidGuideMysteryBox());
+    game.wait(4);
+    backAndSettle(game);
+    ASSERT_TRUE(game.find<MysteryBoxLayer>());
+
+    game.tap("MysteryBoxLayer/open");
+    game.wait(8);
+    game.tap("MysteryBoxLayer/claim");
+    game.waitUntil([&] { return !game.find<MysteryBoxLayer>(); });
+    EXPECT_TRUE(game.shows("MainMenu/CompleteLevel"));
+    EXPECT_FALSE(game.shows("MainMenu/open"));
+    EXPECT_THAT(game.texts(), Contains(std::to_string(game.gold())));
+    EXPECT_EQ(
+        GameAnimationHelper::sharedInstance()->getArmatureData(ArmatureMysteryBox)->getReferenceNumber(), 1);
+}
+
+}  // namespace
