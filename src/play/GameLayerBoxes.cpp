@@ -20,7 +20,6 @@ constexpr int kGiftBoxesPerDay = 25;
 constexpr float kGiftBoxWait = 15;
 constexpr float kOfferTime = 7;
 constexpr int kFirstMysteryBoxStage = 5;
-constexpr int kMysteryBoxCycle = 5;
 
 }  // namespace
 
@@ -104,7 +103,6 @@ void GameLayer::hiddenMysteryBox() {
     topInfoLayer->hiddenMysteryBoxAction();
 }
 
-/// The box fills again when the player first reaches stage 6, 11, 16 and so on.
 void GameLayer::advanceMysteryBoxCycle() const {
     MVGameUser& user = profile();
     const int stage = gameData->getStage();
@@ -115,10 +113,7 @@ void GameLayer::advanceMysteryBoxCycle() const {
         // Only a pass counts at once.
         if (!gameData->getIsGameOver()) level = stage;
     }
-    if (level != 1 && level % kMysteryBoxCycle == 1 && user.getNeedCheckMysteryBox()) {
-        user.setNeedCheckMysteryBox(false);
-        user.setDidGainMysteryBox(false);
-    }
+    user.refillMysteryBoxIfDue(level);
 }
 
 void GameLayer::mysteryBoxItemAction() {

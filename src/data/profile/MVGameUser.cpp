@@ -47,6 +47,17 @@ void MVGameUser::updataHistoryRecordData(const Array* games) {
     if (games) historyRecordArray = makeOwned<Array>(*games);
 }
 
+void MVGameUser::refillMysteryBoxIfDue(int level) {
+    if (level == 1 || level % kStagesPerMysteryBox != 1 || !needCheckMysteryBox) return;
+    needCheckMysteryBox = false;
+    didGainMysteryBox = false;
+}
+
+int MVGameUser::getMysteryBoxGoal() const {
+    return saturatingAdd(levelForMysteryBox, kStagesPerMysteryBox - 1) / kStagesPerMysteryBox *
+           kStagesPerMysteryBox;
+}
+
 void MVGameUser::saveHistoryRecordData() {
     if (!currentGame) return;
 

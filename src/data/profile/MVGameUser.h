@@ -7,6 +7,7 @@
 class MVGameUser : public morvek::MVCoding {
 public:
     static constexpr std::size_t kMaxRecords = 5;
+    static constexpr int kStagesPerMysteryBox = 5;
 
     MVGameUser();
 
@@ -120,6 +121,10 @@ public:
     void setDidGainMysteryBox(bool value) { didGainMysteryBox = value; }
     bool getNeedCheckMysteryBox() const { return needCheckMysteryBox; }
     void setNeedCheckMysteryBox(bool value) { needCheckMysteryBox = value; }
+    /// The box fills again, once, when its level reaches 6, 11, 16 and so on.
+    void refillMysteryBoxIfDue(int level);
+    /// The stage whose passing brings the next box.
+    int getMysteryBoxGoal() const;
 
     // What has happened once
 

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "foundation/resolution/Art.h"
+#include "menus/guide/TipBoard.h"
 #include "menus/main/MenuFaces.h"
 #include "menus/records/RecordCellNode.h"
 #include "platform/ads/MVAdController.h"
@@ -16,11 +17,6 @@ using namespace engine;
 using namespace morvek;
 
 namespace {
-
-constexpr const char* kSheet = "MainMenu/GuideLayer/GuideLayer";
-constexpr const char* kTextSheet = "MainMenu/GuideLayer/GuideLayerText";
-constexpr const char* kThinkingCat = "GuideLayer/thinkCat.png";
-constexpr const char* kWavingCat = "GuideLayer/openEyesCat.png";
 
 constexpr int kZOrder = 500;
 constexpr int kShadeOpacity = 190;
@@ -111,8 +107,7 @@ bool GuideLayer::initWithType(GuideType type) {
 }
 
 void GuideLayer::loadResources() const {
-    loadSheet(kSheet);
-    loadSheet(languageSheet(kTextSheet));
+    loadGuideSheets();
     switch (currentGuideType) {
         case GuideRecordsButton:
         case GuideLuckySpin: loadSheet(kMainMenuSheet); break;
@@ -125,10 +120,7 @@ void GuideLayer::loadResources() const {
     }
 }
 
-void GuideLayer::unloadResources() {
-    unloadSheet(kSheet);
-    unloadSheet(languageSheet(kTextSheet));
-}
+void GuideLayer::unloadResources() { unloadGuideSheets(); }
 
 void GuideLayer::addContent() {
     const auto plan = planFor(currentGuideType);
@@ -149,11 +141,8 @@ void GuideLayer::addContent() {
 void GuideLayer::showTipsBackground() {
     const auto plan = planFor(currentGuideType);
     if (!plan) return;
-    Sprite* board = contentNode->place(frameSprite("GuideLayer/historyRecordBG.png"),
-                                       contentNode->contentSize().at(plan->boardEdge), 1, plan->boardEdge);
-    board->place(frameSprite(plan->tip), {board->width() - art(214), board->height() - art(115)}, 1);
-    Sprite* cat = frameSprite(plan->cat);
-    board->place(cat, {cat->width() / 2, cat->height()}, 1, {0.6f, 1});
+    contentNode->place(tipBoard(plan->tip, plan->cat), contentNode->contentSize().at(plan->boardEdge), 1,
+                       plan->boardEdge);
 }
 
 void GuideLayer::fingerSpritePart() {

@@ -143,11 +143,7 @@ void MainMenuLayer::checkeShowMysteryBox(bool atOnce) {
         profile().setLevelForMysteryBox(
             std::max(profile().getLevelForMysteryBox(), profile().getCurrentGame()->getStage()));
     }
-    const int stagesPassed = profile().getLevelForMysteryBox() - 1;
-    if (stagesPassed != 0 && stagesPassed % kStagesToABox == 0 && profile().getNeedCheckMysteryBox()) {
-        profile().setNeedCheckMysteryBox(false);
-        profile().setDidGainMysteryBox(false);
-    }
+    profile().refillMysteryBoxIfDue(profile().getLevelForMysteryBox());
 
     if (profile().getDidGainMysteryBox()) {
         showMysteryBoxLock(atOnce);

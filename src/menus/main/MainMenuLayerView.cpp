@@ -136,7 +136,7 @@ MenuItem::Callback MainMenuLayer::click(Handler handler) {
 }
 
 void MainMenuLayer::showBottomStorItem() {
-    if (storeItem) storeItem->removeFromParent();
+    discard(storeItem);
     storeItem = MenuItemNormalSprite::create(frameSprite("MainMenu/storButton.png"),
                                              click(&MainMenuLayer::storeItemAction));
     menu->place(storeItem, artPoint(211, 64), 1);
@@ -153,9 +153,8 @@ void MainMenuLayer::showMysteryBox(bool atOnce) {
 
 void MainMenuLayer::showMysteryBoxLock(bool atOnce) {
     if (!mysteryBoxLockItem) {
-        mysteryBoxLockItem =
-            MenuItemNormalSprite::create(mysteryBoxLockNode(profile().getLevelForMysteryBox()),
-                                         click(&MainMenuLayer::showMysteryBoxLockLayer));
+        mysteryBoxLockItem = MenuItemNormalSprite::create(mysteryBoxLockNode(profile().getMysteryBoxGoal()),
+                                                          click(&MainMenuLayer::showMysteryBoxLockLayer));
         menu->place(mysteryBoxLockItem, mysteryBoxPoint());
     }
     swapIn(mysteryBoxLockItem, mysteryBoxItem, atOnce);
@@ -171,7 +170,7 @@ void MainMenuLayer::showVideoNotificationSprite() {
 
 void MainMenuLayer::showCloud(std::size_t slot) {
     Sprite*& cloud = clouds[slot];
-    if (cloud) cloud->removeFromParent();
+    discard(cloud);
 
     cloud = frameSprite("CommonResource/Cloud.png");
     cloud->setVisible(false);
@@ -244,6 +243,6 @@ void MainMenuLayer::languageLayerDidDismiss() {
     // The lock's number stands elsewhere in each language, so the whole face is made anew.
     if (!mysteryBoxLockItem) return;
     const bool wasShown = mysteryBoxLockItem->isVisible();
-    std::exchange(mysteryBoxLockItem, nullptr)->removeFromParent();
+    discard(mysteryBoxLockItem);
     if (wasShown) showMysteryBoxLock(true);
 }

@@ -5,7 +5,6 @@
 #include "foundation/language/MVLanguageHelper.h"
 #include "foundation/resolution/Art.h"
 #include "foundation/resolution/MVResolutionHelper.h"
-#include "foundation/util/Saturate.h"
 #include "ui/kit/MVLabelSpriteFrame.h"
 #include "ui/kit/MenuItemNormalSprite.h"
 #include "ui/kit/Pieces.h"
@@ -78,7 +77,7 @@ MenuItem* mysteryBoxButton(MenuItem::Callback callback) {
     return button;
 }
 
-Sprite* mysteryBoxLockNode(int level) {
+Sprite* mysteryBoxLockNode(int goal) {
     Sprite* face = frameSprite("MainMenu/mysteryBoxLockBG.png");
     Sprite* caption = captionSprite("MainMenu/CompleteLevel");
     Node* text =
@@ -86,7 +85,6 @@ Sprite* mysteryBoxLockNode(int level) {
                     {art(121), face->height() / 2 + art(speaks(LanguageThai) ? 4 : 0)}, 1, anchors::kLeft);
     text->place(caption, text->center(), 1);
 
-    const int goal = saturatingAdd(level, kStagesToABox - 1) / kStagesToABox * kStagesToABox;
     auto* number = MVLabelSpriteFrame::create(std::to_string(goal), "MainMenu/number/level",
                                               "MainMenu/MainMenu.pvr.ccz");
     number->setCharacterOffset(artPoint(-1, 0));

@@ -8,8 +8,6 @@
 
 inline constexpr const char* kMainMenuSheet = "MainMenu/MainMenu";
 inline constexpr const char* kMainLightPicture = "MainMenu/MainLight.pvr.ccz";
-/// A new mystery box comes after every so many stages.
-inline constexpr int kStagesToABox = 5;
 
 /// What stands on one of the three large buttons.
 struct LargeButtonLook {
@@ -31,8 +29,8 @@ void addLuckyWheel(engine::Node* button);
 
 /// The button with the waiting box on it; the box's armature must be loaded.
 engine::MenuItem* mysteryBoxButton(engine::MenuItem::Callback callback);
-/// The locked face, which names the stage to complete when the box is keyed to `level`.
-engine::Sprite* mysteryBoxLockNode(int level);
+/// The locked face, which names the stage to complete.
+engine::Sprite* mysteryBoxLockNode(int goal);
 
 /// The device has the 480-pixel art, for which a few measures are given apart.
 bool hasSmallArt();

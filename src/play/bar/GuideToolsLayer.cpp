@@ -3,6 +3,7 @@
 #include "data/game/MVGameData.h"
 #include "engine/actions/Actions.h"
 #include "foundation/resolution/Art.h"
+#include "menus/guide/TipBoard.h"
 #include "play/bar/PropSprite.h"
 #include "ui/kit/Pieces.h"
 
@@ -10,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kSheet = "MainMenu/GuideLayer/GuideLayer";
-constexpr const char* kTextSheet = "MainMenu/GuideLayer/GuideLayerText";
 enum ZOrder { kShadeZ, kContentZ, kArrowZ = 10 };
 constexpr float kEntranceTime = 0.4f;
 
@@ -31,8 +30,7 @@ float lift() { return art(isBarRaised() ? 43 : 0); }
 }  // namespace
 
 bool GuideToolsLayer::init(GuideToolsType type) {
-    loadSheet(kSheet);
-    loadSheet(languageSheet(kTextSheet));
+    loadGuideSheets();
     setTouchEnabled(true);
     guideType = type;
 
@@ -50,10 +48,7 @@ bool GuideToolsLayer::init(GuideToolsType type) {
     return true;
 }
 
-void GuideToolsLayer::unloadResources() {
-    unloadSheet(kSheet);
-    unloadSheet(languageSheet(kTextSheet));
-}
+void GuideToolsLayer::unloadResources() { unloadGuideSheets(); }
 
 void GuideToolsLayer::showPropButton(const PropKind& kind) {
     const auto press = [this] {
@@ -78,12 +73,8 @@ void GuideToolsLayer::showRedStarButton() {
 }
 
 void GuideToolsLayer::showTipsNode(const PropKind& kind) {
-    Node* tips = place(panelOn(frameSprite("GuideLayer/historyRecordBG.png")),
-                       {width() / 2 + art(8), height() - art(570, 570, 796)}, kContentZ);
-    tips->place(frameSprite(kind.guideText), {tips->width() - art(214), tips->height() - art(115)},
-                kContentZ);
-    Sprite* cat = frameSprite("GuideLayer/openEyesCat.png");
-    tips->place(cat, {cat->width() / 2, cat->height()}, kContentZ, {0.6f, 1});
+    place(tipBoard(kind.guideText, kWavingCat), {width() / 2 + art(8), height() - art(570, 570, 796)},
+          kContentZ);
 }
 
 void GuideToolsLayer::showHandsSprite(Vec2 tip) {

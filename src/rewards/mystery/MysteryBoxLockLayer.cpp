@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kSheet = "MainMenu/MysteryBoxLockLayer";
 constexpr GameAnimationArmatureType kArmatures[] = {ArmatureMysteryBox, ArmatureRotateStar};
-constexpr int kStagesPerBox = 5;
+constexpr int kStagesPerBox = MVGameUser::kStagesPerMysteryBox;
 
 enum ZOrder { kStarZ = 1, kBoxZ, kGoalZ };
 
