@@ -106,7 +106,7 @@ Node* RecordCellNode::buttonNode(bool isContinueFace, bool isPressed) const {
     } else {
         const float middle = face->height() / 2;
         Node* price = priceNumber(std::to_string(game->getMagicFishForRecord()), art(5));
-        face->place(price, {art(86), middle + art(4)}, 1)->setScale(art(1.2f));
+        face->place(price, {art(86), middle + art(4)}, 1)->setScale(1.2f);
         face->place(frameSprite("CommonResource/goldSM.png"), {art(178), middle + art(8)}, 1);
     }
     return isPressed ? dimmed(face) : face;

@@ -113,7 +113,6 @@ TEST(Records, AReplayCostsGoldRestartsTheLastStageAndFilesTheGameItDisplaces) {
     EXPECT_THAT(game.texts(), Contains("5x"));
     EXPECT_FALSE(game.shows(kFreeBadge));
 
-    game.tap(kConfirm);
     game.confirm();
     ASSERT_TRUE(game.find<GameLayer>());
     EXPECT_EQ(game.gold(), 50 - 12);
