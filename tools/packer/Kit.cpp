@@ -157,7 +157,8 @@ std::string Kit::captionPicture(Caption caption, const std::string& style, bool 
                                 double minWidth) const {
     pugi::xml_document result;
     pugi::xml_node picture = addElement(result, "svg", {{"xmlns", "http://www.w3.org/2000/svg"}});
-    const Lettering lettering = drawCaption(caption, style, picture);
+    Lettering lettering = drawCaption(caption, style, picture);
+    if (caption.text.ends_with(' ')) lettering.right += lettering.size / 5;
 
     const double width =
         isTight ? std::ceil(std::max({lettering.right - lettering.left, minWidth, 1.0})) : caption.width;
