@@ -28,7 +28,7 @@ std::string readFile(const fs::path& file) {
 }
 
 void writeFile(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
+    fs::create_directories(fs::absolute(file).parent_path());
     std::ofstream stream(file, std::ios::binary);
     if (!(stream << bytes).flush()) throw SourceError("cannot write " + file.string());
 }

@@ -28,7 +28,7 @@ int show(const std::string& settings, const std::string& texture, const std::str
         };
         pixel = {over(pixel.r, 0x5a), over(pixel.g, 0x4a), over(pixel.b, 0x8c), 255};
     }
-    packer::writeFile(packer::fs::absolute(picture), packer::encodePicture(*image, picture, key));
+    packer::writeFile(picture, packer::encodePicture(*image, picture, key));
     return 0;
 }
 

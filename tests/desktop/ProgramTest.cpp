@@ -1,0 +1,42 @@
+// The real program, started as a user would start it.
+
+#include <gmock/gmock.h>
+
+#include "desktop/SaveFolder.h"
+#include "support/Process.h"
+
+using testing::MatchesRegex;
+
+namespace {
+
+TEST(Program, AnswersOrRefusesInOneLine) {
+    const TemporaryFolder home;
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    const std::string program = buildFolder() + "zundra";
+    const std::string withoutDisplay =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + home.path() + ' ' + program;
+    const std::string withoutPackage = "cd " + home.path() + " && mkdir bare && cd bare && cp " + program +
+                                       ' ' + buildFolder() + "libzundra.so . && ./zundra";
+
+    const std::tuple<std::string, int, const char*> cases[] = {
+        {program + " --version", 0, "Zundra [0-9.]+\n"},
+        {program + " --help", 0, "usage: zundra .*"},
+        {program + " --size 480", 2, "zundra: --size needs [^\n]*\n"},
+        {program + " --fast", 2, "zundra: unknown option --fast[^\n]*\n"},
+        {withoutDisplay, 1, "zundra: there is no display[^\n]*\n"},
+        {withoutPackage, 1, "zundra: there is no package[^\n]*\n"},
+    };
+    for (const auto& [command, status, output] : cases) {
+        const CommandResult result = runCommand(command);
+        EXPECT_EQ(result.status, status) << command;
+        EXPECT_THAT(result.output, MatchesRegex(output));
+    }
+
+    std::string error;
+    ASSERT_EQ(desktop::claimSaveFolder(error), home.path() + "/zundra/");
+    const CommandResult second = runCommand(withoutDisplay);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_THAT(second.output, MatchesRegex("zundra: another copy is already running[^\n]*\n"));
+}
+
+}  // namespace
