@@ -47,6 +47,8 @@ std::string systemLocale() {
     return "en";
 }
 
+bool openWithDesktop(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
 bool Host::launch(std::optional<Size> size, std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

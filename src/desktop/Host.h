@@ -38,5 +38,7 @@ private:
 
 /// The user's locale, such as "pt_BR.UTF-8"; "en" when none is set.
 std::string systemLocale();
+/// Hands an address to the browser or the mail program, without a shell. False when that fails.
+bool openWithDesktop(const std::string& url);
 
 }  // namespace desktop

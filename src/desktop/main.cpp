@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "desktop/DesktopSide.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "desktop/SaveFolder.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     const auto saveFolder = desktop::claimSaveFolder(error);
     if (!saveFolder) return fail(error);
     engine::Files::setWritableFolder(*saveFolder);
+
+    static desktop::DesktopSide javaSide(desktop::systemLocale(), desktop::openWithDesktop);
+    engine::JavaSide::install(&javaSide);
 
     // Static, like the window it opens: both last until the process ends.
     static desktop::Host host(GameApplication::shared());

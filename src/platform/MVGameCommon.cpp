@@ -12,9 +12,9 @@ std::string MVGameCommon::getAppVersion() { return MVJniGetAppVersion(); }
 
 std::string MVGameCommon::getPackageName() { return MVJniGetAppPackageName(); }
 
-std::string MVGameCommon::getAppUrl() {
+std::string MVGameCommon::storePageOf(const std::string& packageId) {
     const std::string host = AppConfig::text("storeHost");
-    return host.empty() ? "" : "https://" + host + "/store/apps/details?id=" + getPackageName();
+    return host.empty() ? "" : "https://" + host + "/store/apps/details?id=" + packageId;
 }
 
 int MVGameCommon::getChannel() { return MVJniGetChannel(); }

@@ -19,8 +19,9 @@ public:
     static std::string getAppName();
     static std::string getAppVersion();
     static std::string getPackageName();
-    /// The game's page in the store; empty while no store is configured.
-    static std::string getAppUrl();
+    /// A page in the store; empty while no store is configured.
+    static std::string storePageOf(const std::string& packageId);
+    static std::string getAppUrl() { return storePageOf(getPackageName()); }
     /// The number of the distribution channel; 21 unless the Java side names one.
     static int getChannel();
     static void checkUpdate() {}

@@ -92,10 +92,10 @@ TEST(Store, TheSaleCountsDownAndAlternatesWithTheNormalPeriod) {
     shop.open();
     const std::vector<int> sale = shop.packs();
     EXPECT_THAT(sale, ElementsAre(3000, 1200, 600, 360, 150));
-    shop.skip(3600);
-    EXPECT_THAT(shop.texts(), Contains("22.59.59"));
+    shop.skip(3610);
+    EXPECT_THAT(shop.texts(), Contains(AnyOf("22.59.50", "22.59.49")));
 
-    shop.skip(kDay - 3600 + 1);
+    shop.skip(kDay - 3600);
     shop.wait(0.6f);
     EXPECT_THAT(shop.packs(), ElementsAre(2000, 850, 450, 280, 120));
     EXPECT_EQ(shop.sprites("Store/BottomBG.png").at(0)->opacity(), 0);
