@@ -1,5 +1,6 @@
 // The pause panel, the two shops, and what the back key does over each dialog.
 
+#include "engine/scene/Director.h"
 #include "play/GameLayer.h"
 #include "play/panels/AlertLayer.h"
 #include "rewards/gift/OpenGiftBoxLayer.h"
@@ -8,6 +9,8 @@
 using namespace engine;
 
 void GameLayer::showPauseLayer() {
+    // A finger that rests on a prop when the back key comes would select it beneath the panel.
+    Director::shared().input().cancelTouches();
     showPanel<PauseLayer>(kPauseTag, kPauseZ, [] { return PauseLayer::create(); })->setDelegate(this);
 }
 

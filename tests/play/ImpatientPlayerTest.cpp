@@ -153,6 +153,24 @@ TEST_P(ImpatientPlayer, HammeringOnOneCatUsesOneProp) {
     EXPECT_EQ(timesUsed(game, GetParam()), 1);
 }
 
+TEST_P(ImpatientPlayer, CannotUseAPropThatWasHeldThroughThePauseOnTheWayHome) {
+    Game game;
+    game.play();
+    const BoardPicture cats = pictureOf(game.data());
+    const Vec2 cat = game.cellPosition(4, 3);
+    game.press(propButton(GetParam()));
+    game.back();
+    game.release(propButton(GetParam()));
+    game.wait(0.8f);
+    game.tap("BottomLayer/home.png");
+    for (int frame = 0; frame < 300 && game.find<GameLayer>(); ++frame) {
+        ASSERT_FALSE(game.find<MagicStarLayer>());
+        game.tapAt(cat);
+    }
+    EXPECT_EQ(stock(GetParam()), 3);
+    EXPECT_EQ(pictureOf(game.data()), cats);
+}
+
 INSTANTIATE_TEST_SUITE_P(Props, ImpatientPlayer, testing::ValuesIn(kAllProps));
 
 }  // namespace

@@ -29,6 +29,8 @@ bool BuyToolsLayer::init(PropID id) {
     animationType = AlertAnimationTop;
 
     Node* titleBar = bgNode->place(frameSprite("CommonResource/titleBG.png"), belowTop(55), kContentZ);
+    // The panel is the store's, which has one row more.
+    bgNode->place(frameSprite("BuyToolsLayer/footer.png"), belowTop(816), kContentZ);
     showButtons();
     if (const PropKind* kind = findPropKind(id)) {
         showProp(*kind, titleBar);
@@ -57,8 +59,15 @@ void BuyToolsLayer::showButtons() {
                                              [this] { closeButtonAction(); }),
                 {right - art(34), top - art(32)});
     shopButton = menu->place(MenuItemNormalSprite::create(storeFace(14), [this] { shopButtonAction(); }),
-                             {right - art(60), top + art(200, 230, 240) - bannerHeight()});
+                             {right - art(60), shopButtonY(art(200, 230, 240))});
     goldLabel = addStoreNumber(shopButton, profile().getGoldNumber());
+}
+
+float BuyToolsLayer::shopButtonY(float abovePanel) const {
+    // On the shortest screens there is no room that high, and it takes the place of the scene's own counter.
+    const float panelTop = backgroundPosition().y + visibleSize.height / 2;
+    const float room = height() - art(47) - panelTop;
+    return visibleSize.height + std::min(abovePanel, room) - bannerHeight();
 }
 
 void BuyToolsLayer::showProp(const PropKind& kind, Node* titleBar) {
@@ -92,8 +101,7 @@ void BuyToolsLayer::updateGoldLabel() { goldLabel->setString(std::to_string(prof
 
 void BuyToolsLayer::adjutstPosition() {
     shopButton->stopAllActions();
-    shopButton->run(
-        moveTo(0.5f, {shopButton->x(), visibleSize.height + art(230, 230, 240) - bannerHeight()}));
+    shopButton->run(moveTo(0.5f, {shopButton->x(), shopButtonY(art(230, 230, 240))}));
 }
 
 void BuyToolsLayer::cellNodeLock() {

@@ -52,6 +52,7 @@ private:
     static void unloadResources();
 
     void showButtons();
+    float shopButtonY(float abovePanel) const;
     void showProp(const PropKind& kind, engine::Node* titleBar);
     void showPacks();
 

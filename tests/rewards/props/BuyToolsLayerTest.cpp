@@ -97,6 +97,8 @@ TEST(Gallery, PropOffer) {
         for (const PropID id : kAllProps) {
             openOffer(game, id);
             EXPECT_TRUE(game.shows(findPropKind(id)->offerTitle));
+            const engine::Node* coin = game.sprites("CommonResource/gold.png").at(0);
+            EXPECT_LE(coin->toWorld({0, coin->height()}).y, engine::windowSize().height);
             snapshot(game, "prop-offer-" + std::to_string(id));
             game.tap("CommonResource/closeBtn.png");
             game.wait(0.5f);
