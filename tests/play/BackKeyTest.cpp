@@ -1,3 +1,4 @@
+#include "menus/rate/RateUsLayer.h"
 #include "play/GameLayer.h"
 #include "play/panels/AlertLayer.h"
 #include "play/panels/GameSuccessLayer.h"
@@ -78,6 +79,13 @@ void openPicker(Game& game) {
     game.tapCell(2, 2);
 }
 
+void openRatePrompt(Game& game) {
+    appInfo().setDidRate(false);
+    appInfo().addPlayGameNum(2);
+    game.play();
+    game.winStage();
+}
+
 struct Case {
     const char* name;
     void (*open)(Game&);
@@ -93,6 +101,7 @@ const Case kCases[] = {
     {"NewProp", [](Game& game) { meetProp(game, PropRockets); }, isOpen<PropUnlockLayer>, false},
     {"MysteryBox", [](Game& game) { openMysteryOffer(game, false); }, isOpen<MysteryBoxLayer>, false},
     {"StageClear", [](Game& game) { game.play(), game.winStage(); }, isOpen<GameSuccessLayer>, false},
+    {"RatePrompt", openRatePrompt, isOpen<RateUsLayer>, false},
     {"Store", [](Game& game) { game.play(), game.tap("Game/goldButton.png"); }, isOpen<StoreAlertLayer>,
      true},
     {"StoreOverAlert", openStoreOverAlert, isOpen<StoreAlertLayer>, true, isOpen<AlertLayer>},

@@ -148,15 +148,9 @@ void GuideLayer::showTipsBackground() {
 void GuideLayer::fingerSpritePart() {
     const auto plan = planFor(currentGuideType);
     if (!plan) return;
-    handSprite =
-        contentNode->place(frameSprite("CommonResource/hands.png"),
-                           {plan->fingertip.x, plan->height - plan->fingertip.y}, 10, anchors::kTopLeft);
+    handSprite = contentNode->place(pointingHand(), {plan->fingertip.x, plan->height - plan->fingertip.y}, 10,
+                                    anchors::kTopLeft);
     handSprite->setRotation(plan->handAngle);
-    handSprite->run(forever(sequence({scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1)})));
-
-    Sprite* ring = handSprite->place(frameSprite("CommonResource/whiteCircle.png"),
-                                     {art(15), handSprite->height() - art(13)}, -1);
-    ring->run(forever(sequence({together({scaleTo(1, art(3.2f)), fadeOut(1)}), scaleTo(0, 0), fadeIn(0)})));
 }
 
 void GuideLayer::showRecordsButton() {

@@ -6,6 +6,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "foundation/language/MVLanguageHelper.h"
 #include "foundation/resolution/Art.h"
+#include "menus/guide/TipBoard.h"
 #include "platform/MVGameCommon.h"
 #include "platform/ads/MVAdController.h"
 #include "play/bar/BottomLayer.h"
@@ -165,13 +166,8 @@ void BottomLayer::showSelectedForGuide(PropID id) {
 void BottomLayer::showHandsSprite() {
     removeChild(handsSprite);
     const float middleCell = 5.5f * MVGameData::getGameTileSize();
-    handsSprite = place(frameSprite("CommonResource/hands.png"),
-                        {middleCell + art(2), middleCell + barNode->height()}, kHandZ, {0, 1});
-    handsSprite->run(forever(sequence({scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1)})));
-
-    Sprite* ripple = handsSprite->place(frameSprite("CommonResource/whiteCircle.png"),
-                                        {art(15), handsSprite->height() - art(13)}, -1);
-    ripple->run(forever(sequence({together({scaleTo(1, art(3.2f)), fadeOut(1)}), scaleTo(0, 0), fadeIn(0)})));
+    handsSprite = place(pointingHand(), {middleCell + art(2), middleCell + barNode->height()}, kHandZ,
+                        anchors::kTopLeft);
 }
 
 void BottomLayer::hiddenHandsSprite() {
