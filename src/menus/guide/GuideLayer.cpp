@@ -6,12 +6,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "foundation/resolution/Art.h"
-#include "menus/guide/TipBoard.h"
 #include "menus/main/MenuFaces.h"
 #include "menus/records/RecordCellNode.h"
 #include "platform/ads/MVAdController.h"
 #include "platform/analytics/MVFirebaseHelper.h"
 #include "ui/kit/Pieces.h"
+#include "ui/kit/TipBoard.h"
 
 using namespace engine;
 using namespace morvek;

@@ -6,12 +6,12 @@
 #include "engine/scene/ClippingNode.h"
 #include "foundation/language/MVLanguageHelper.h"
 #include "foundation/resolution/Art.h"
-#include "menus/guide/TipBoard.h"
 #include "platform/MVGameCommon.h"
 #include "platform/ads/MVAdController.h"
 #include "play/bar/BottomLayer.h"
 #include "play/bar/PropKind.h"
 #include "ui/kit/Pieces.h"
+#include "ui/kit/TipBoard.h"
 
 using namespace engine;
 using namespace morvek;

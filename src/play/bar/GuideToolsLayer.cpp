@@ -3,9 +3,9 @@
 #include "data/game/MVGameData.h"
 #include "engine/actions/Actions.h"
 #include "foundation/resolution/Art.h"
-#include "menus/guide/TipBoard.h"
 #include "play/bar/PropSprite.h"
 #include "ui/kit/Pieces.h"
+#include "ui/kit/TipBoard.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "menus/guide/TipBoard.h"
+#include "ui/kit/TipBoard.h"
 
 #include "engine/actions/Actions.h"
 #include "foundation/resolution/Art.h"
