@@ -4,9 +4,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "foundation/resolution/Art.h"
-#include "play/bar/PropKind.h"
 #include "ui/kit/MVMenuItemSprite.h"
 #include "ui/kit/Pieces.h"
+#include "ui/props/PropKind.h"
 
 using namespace engine;
 using namespace morvek;

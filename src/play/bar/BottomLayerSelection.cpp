@@ -9,9 +9,9 @@
 #include "platform/MVGameCommon.h"
 #include "platform/ads/MVAdController.h"
 #include "play/bar/BottomLayer.h"
-#include "play/bar/PropKind.h"
 #include "ui/kit/Pieces.h"
 #include "ui/kit/TipBoard.h"
+#include "ui/props/PropKind.h"
 
 using namespace engine;
 using namespace morvek;

@@ -3,7 +3,7 @@
 #include "audio/GameSound.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "play/bar/PropKind.h"
+#include "ui/props/PropKind.h"
 
 /// The steps of the prop tutorials. The magic fish has two: its button, then the colour to choose.
 enum GuideToolsType : int {

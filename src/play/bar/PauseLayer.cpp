@@ -5,9 +5,9 @@
 #include "engine/scene/Director.h"
 #include "foundation/resolution/Art.h"
 #include "platform/MVGameCommon.h"
-#include "play/bar/PropKind.h"
 #include "ui/kit/MenuItemNormalSprite.h"
 #include "ui/kit/Pieces.h"
+#include "ui/props/PropKind.h"
 
 using namespace engine;
 using namespace morvek;

@@ -5,9 +5,9 @@
 #include "effects/HeldArmature.h"
 #include "engine/actions/Actions.h"
 #include "foundation/resolution/Art.h"
-#include "play/bar/PropKind.h"
 #include "ui/kit/IdleWobble.h"
 #include "ui/kit/Pieces.h"
+#include "ui/props/PropKind.h"
 
 using namespace engine;
 using namespace morvek;

@@ -10,10 +10,10 @@
 #include "foundation/resolution/Art.h"
 #include "platform/MVGameCommon.h"
 #include "platform/analytics/MVFirebaseHelper.h"
-#include "play/bar/PropKind.h"
 #include "rewards/RewardNotifications.h"
 #include "ui/kit/MenuItemNormalSprite.h"
 #include "ui/kit/Pieces.h"
+#include "ui/props/PropKind.h"
 
 using namespace engine;
 using namespace morvek;

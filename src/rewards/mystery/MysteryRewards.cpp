@@ -3,8 +3,8 @@
 #include "data/DataSource.h"
 #include "foundation/util/MVRandomHelper.h"
 #include "platform/analytics/MVFirebaseHelper.h"
-#include "play/bar/PropKind.h"
 #include "rewards/WeightedDraw.h"
+#include "ui/props/PropKind.h"
 
 using namespace morvek;
 

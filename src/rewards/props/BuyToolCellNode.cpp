@@ -3,8 +3,8 @@
 #include "engine/actions/Actions.h"
 #include "foundation/language/MVLanguageHelper.h"
 #include "foundation/resolution/Art.h"
-#include "play/bar/PropKind.h"
 #include "ui/kit/Pieces.h"
+#include "ui/props/PropKind.h"
 
 using namespace engine;
 using namespace morvek;

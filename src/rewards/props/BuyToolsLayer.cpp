@@ -7,11 +7,11 @@
 #include "foundation/resolution/Art.h"
 #include "platform/ads/MVAdController.h"
 #include "platform/analytics/MVFirebaseHelper.h"
-#include "play/bar/PropKind.h"
 #include "rewards/RewardNotifications.h"
 #include "ui/kit/GoldCounter.h"
 #include "ui/kit/MenuItemNormalSprite.h"
 #include "ui/kit/Pieces.h"
+#include "ui/props/PropKind.h"
 
 using namespace engine;
 using namespace morvek;

@@ -5,9 +5,9 @@
 #include "engine/core/Notifications.h"
 #include "foundation/resolution/Art.h"
 #include "foundation/values/MVNumber.h"
-#include "play/bar/PropKind.h"
 #include "ui/kit/MVMenuItemSprite.h"
 #include "ui/kit/Pieces.h"
+#include "ui/props/PropKind.h"
 
 using namespace engine;
 using namespace morvek;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Notifications.h"
 #include "play/bar/BottomLayer.h"
-#include "play/bar/PropKind.h"
 #include "rewards/RewardNotifications.h"
 #include "rewards/store/StoreAlertLayer.h"
 #include "support/Gallery.h"
 #include "support/Props.h"
 #include "support/ScriptedAds.h"
+#include "ui/props/PropKind.h"
 
 using testing::Contains;
 

@@ -1,4 +1,4 @@
-#include "play/bar/PropKind.h"
+#include "ui/props/PropKind.h"
 
 #include <algorithm>
 
