@@ -28,7 +28,6 @@ struct Jvm : Test {
         std::string checks = "-Xcheck:jni";
         JavaVMOption options[] = {{classPath.data(), nullptr}, {checks.data(), nullptr}};
         JavaVMInitArgs arguments{JNI_VERSION_1_6, std::size(options), options, JNI_FALSE};
-        JavaVM* vm = nullptr;
         ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
 
         jclass launcher = env->FindClass("Launcher");
@@ -38,9 +37,15 @@ struct Jvm : Test {
             env->NewStringUTF((buildFolder() + "libzundra.so").c_str()));
         ASSERT_FALSE(env->ExceptionCheck());
     }
-    void TearDown() override { EXPECT_FALSE(env && env->ExceptionCheck()); }
+    void TearDown() override {
+        if (!env) return;
+        EXPECT_FALSE(env->ExceptionCheck());
+        // Left running, the machine's checker would read its own tables while the process frees them.
+        EXPECT_EQ(vm->DestroyJavaVM(), JNI_OK);
+    }
 
     Stage stage;
+    JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
 };
 
