@@ -122,13 +122,13 @@ TEST(Gallery, DesktopCards) {
         OnDesktop game(look);
         MVAdController::showVideoAd();
         game.wait(1.2f);
-        snapshot(game, "VideoCard");
+        snapshot(game, "video-card");
         game.wait(2);
 
         game.add(backdrop("Game/GameBG.webp"));
         MVGameCommon::showGameSupport();
         game.wait(0.3f);
-        snapshot(game, "Notice");
+        snapshot(game, "notice");
 
         game.canOpen = false;
         AppConfig::set("storeHost", "store.example");

@@ -195,24 +195,24 @@ TEST(Gallery, Store) {
         Shop shop(look);
         shop.add(backdrop("Game/GameBG.webp"));
         shop.open();
-        snapshot(shop, "StoreSale");
+        snapshot(shop, "store-sale");
 
         shop.ads.hasVideo = false;
         shop.skip(kDay + 1);
         shop.wait(0.6f);
-        snapshot(shop, "StoreNormal");
+        snapshot(shop, "store-normal");
 
         shop.ads.loadVideo();
         shop.watch(VideoOutcome::Completed);
         shop.tap("Store/goldIcon2.png");
         shop.wait(1);
-        snapshot(shop, "StoreCoins");
+        snapshot(shop, "store-coins");
 
         shop.user().addShopVideoAdsCount(8);
         shop.wait(2);
         shop.tap(kWatch);
         shop.wait(0.5f);
-        snapshot(shop, "StoreLimit");
+        snapshot(shop, "store-limit");
     });
 }
 
