@@ -10,6 +10,7 @@
 #include "play/panels/AlertLayer.h"
 #include "rewards/RewardNotifications.h"
 #include "rewards/gift/OpenGiftBoxLayer.h"
+#include "rewards/props/BuyToolsLayer.h"
 #include "rewards/props/PropUnlockLayer.h"
 #include "rewards/store/StoreAlertLayer.h"
 #include "ui/kit/GoldCounter.h"

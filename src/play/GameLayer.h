@@ -1,6 +1,5 @@
 #pragma once
 
-#include "menus/guide/GuideLayer.h"
 #include "platform/ads/MVAdLayer.h"
 #include "play/AttemptMetrics.h"
 #include "play/bar/BottomLayer.h"
@@ -10,8 +9,9 @@
 #include "play/board/StarLayer.h"
 #include "play/hud/TopInfoLayer.h"
 #include "play/panels/AlertLayerDelegate.h"
-#include "rewards/gift/PickGiftBoxLayer.h"
-#include "rewards/props/BuyToolsLayer.h"
+#include "ui/delegates/BuyToolsLayerDelegate.h"
+#include "ui/delegates/GuideLayerDelegate.h"
+#include "ui/delegates/PickGiftBoxLayerDelegate.h"
 #include "ui/kit/Pieces.h"
 
 /// The play scene. It runs the profile's current game stage by stage, owns the board, the heads-up display,

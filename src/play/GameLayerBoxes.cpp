@@ -2,10 +2,12 @@
 
 #include "data/DataSource.h"
 #include "engine/actions/Actions.h"
+#include "menus/guide/GuideLayer.h"
 #include "platform/ads/MVAdController.h"
 #include "platform/analytics/MVFirebaseHelper.h"
 #include "play/GameLayer.h"
 #include "rewards/gift/OpenGiftBoxLayer.h"
+#include "rewards/gift/PickGiftBoxLayer.h"
 #include "rewards/mystery/MysteryBoxLayer.h"
 #include "rewards/mystery/MysteryBoxLockLayer.h"
 

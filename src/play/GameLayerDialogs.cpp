@@ -4,6 +4,7 @@
 #include "play/GameLayer.h"
 #include "play/panels/AlertLayer.h"
 #include "rewards/gift/OpenGiftBoxLayer.h"
+#include "rewards/props/BuyToolsLayer.h"
 #include "rewards/store/StoreAlertLayer.h"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "play/GameLayer.h"
+#include "rewards/props/BuyToolsLayer.h"
 #include "rewards/props/PropUnlockLayer.h"
 #include "support/Props.h"
 

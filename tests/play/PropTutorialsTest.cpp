@@ -1,3 +1,4 @@
+#include "menus/guide/GuideLayer.h"
 #include "menus/rate/RateUsLayer.h"
 #include "play/GameLayer.h"
 #include "rewards/gift/GiftBoxSprite.h"

@@ -3,6 +3,7 @@
 #include "engine/input/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "platform/ads/MVAdLayer.h"
+#include "ui/delegates/GuideLayerDelegate.h"
 
 class MVGameData;
 
@@ -14,19 +15,6 @@ enum GuideType : int {
     GuideLuckySpin,
     GuideGiftBox,
     GuideMysteryBox,
-};
-
-/// Hears that the guide's copy was tapped. Closing the guide is up to the delegate.
-class GuideLayerDelegate {
-public:
-    /// For both the records button and the first record.
-    virtual void guideLayer_HistoryRecordItemAction() {}
-    virtual void guideLayer_LuckySpinItemAction() {}
-    virtual void guideLayer_GiftBoxItemAction() {}
-    virtual void guideLayer_MysteryBoxItemAction() {}
-
-protected:
-    ~GuideLayerDelegate() = default;
 };
 
 /// A first-time guide: it darkens the screen, lays a working copy over the one thing to try, and has a cat

@@ -1,17 +1,9 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "ui/delegates/PickGiftBoxLayerDelegate.h"
 
 class GiftBoxSprite;
-
-class PickGiftBoxLayerDelegate {
-public:
-    /// `bonus` is the number of coins drawn; paying them is up to the delegate.
-    virtual void pickGiftBoxLayerSelectedItemAction(int touchedIndex, int bonus) = 0;
-
-protected:
-    ~PickGiftBoxLayerDelegate() = default;
-};
 
 /// Three gift boxes over the dimmed game. The player picks one, once, and the layer closes.
 class PickGiftBoxLayer : public engine::Layer {

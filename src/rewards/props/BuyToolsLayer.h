@@ -1,20 +1,10 @@
 #pragma once
 
 #include "rewards/props/BuyToolCellNode.h"
+#include "ui/delegates/BuyToolsLayerDelegate.h"
 #include "ui/kit/LayerAlertBase.h"
 
 struct PropKind;
-
-class BuyToolsLayerDelegate {
-public:
-    /// The player asks for the coin store, or is short of gold.
-    virtual void buyToolsLayerShowShopLayer() = 0;
-    /// A pack has been paid for and credited. Closing the dialog is up to the delegate.
-    virtual void buyToolsLayerBuyAction(PropID id) = 0;
-
-protected:
-    ~BuyToolsLayerDelegate() = default;
-};
 
 /// Sells one prop for gold, in packs of one, three and nine.
 class BuyToolsLayer : public LayerAlertBase {

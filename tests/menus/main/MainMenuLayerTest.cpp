@@ -2,6 +2,7 @@
 
 #include "effects/GameAnimationHelper.h"
 #include "engine/render/FrameCache.h"
+#include "menus/guide/GuideLayer.h"
 #include "menus/records/HistoryRecordLayer.h"
 #include "platform/ads/MVVideoAdCallback.h"
 #include "play/GameLayer.h"

@@ -1,5 +1,6 @@
 #include "menus/records/HistoryRecordLayer.h"
 
+#include "menus/guide/GuideLayer.h"
 #include "menus/main/MainMenuLayer.h"
 #include "menus/records/RecordCellNode.h"
 #include "play/GameLayer.h"
