@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "engine/core/Text.h"
 #include "foundation/coding/MVBase64Encode.h"
 #include "foundation/coding/MVEncryptRC4.h"
@@ -16,9 +18,13 @@ TEST(Cipher, GivesTheKeyStreamsOfRfc6229) {
         {"\x83\x32\x22\x77\x2a", 0, "80ad97bdc973df8a2e879e92a497efda"},
     };
     for (const auto& [key, offset, expected] : vectors) {
+        std::vector<unsigned char> stream(offset + 16);
+        const std::vector<unsigned char> keyBytes(key.begin(), key.end());
+        EXPECT_EQ(
+            MVEncryptRC4RC4(stream.data(), stream.size(), keyBytes.data(), keyBytes.size(), stream.data()),
+            stream.data() + stream.size());
         std::string digits;
-        for (const unsigned char byte : MVEncryptRC4RC4(std::string(offset + 16, '\0'), key)->substr(offset))
-            digits += engine::format("%02x", byte);
+        for (const unsigned char byte : std::span(stream).last(16)) digits += engine::format("%02x", byte);
         EXPECT_EQ(digits, expected);
     }
     EXPECT_FALSE(MVEncryptRC4::encrypt("text", ""));

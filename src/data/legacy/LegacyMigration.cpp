@@ -84,6 +84,7 @@ void MVGameUser::reloadHistoryData() {
     store.read("OldUser", oldUser);
     store.read("qev101", magicStarNumber);
     store.read("GoldNumber", goldNumber);
+    goldNumber = std::max<int>(goldNumber, 0);
     store.read("qev102", leaderboardHighScore);
     store.read("NormalStore", isNormalStrore);
     store.read("SpecialSaleTimes", specialSaleTimes);

@@ -165,6 +165,8 @@ void MVGameUser::encodeWithCoder(MVCoder* coder) {
 void MVGameUser::initWithCoder(MVCoder* coder) {
     if (!coder) return;
     codeFields(FieldReader{*coder});
+    goldNumber = std::max<int>(goldNumber, 0);
+    highLevel = std::max<int>(highLevel, 0);
     assistLevel = std::clamp(assistLevel, 0, kHighestAssistLevel);
     refreshDdaTier();
     reloadDataForiPhone = false;

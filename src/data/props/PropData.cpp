@@ -33,5 +33,7 @@ void PropData::encodeWithCoder(morvek::MVCoder* coder) {
 }
 
 void PropData::initWithCoder(morvek::MVCoder* coder) {
-    if (coder) codeFields(FieldReader{*coder});
+    if (!coder) return;
+    codeFields(FieldReader{*coder});
+    setPropCount(propCount);
 }

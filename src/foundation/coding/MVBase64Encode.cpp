@@ -16,9 +16,10 @@ constexpr auto kValues = [] {
     return values;
 }();
 
-/// Appends the first `count` bytes of a group of 24 bits.
-void appendGroup(std::string& bytes, unsigned group, int count) {
-    for (int i = 0; i < count; ++i) bytes += static_cast<char>(group >> (16 - 8 * i));
+/// Writes the first `count` bytes of a group of 24 bits, and returns their end.
+char* writeGroup(char* output, unsigned group, int count) {
+    for (int i = 0; i < count; ++i) *output++ = static_cast<char>(group >> (16 - 8 * i));
+    return output;
 }
 
 }  // namespace
@@ -37,31 +38,37 @@ std::string MVBase64Encode::encode(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> MVBase64Encode::decodeBase64(std::string_view text) {
-    const std::size_t padding = text.find('=');
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
+int MVBase64Encode::decodeBase64(const char* text, std::size_t length, char* output,
+                                 std::size_t* outputLength) {
+    const std::string_view whole(text, length);
+    const std::string_view digits = whole.substr(0, whole.find('='));
+    char* end = output;
     unsigned group = 0;
     int pending = 0;
-    for (const unsigned char character : text.substr(0, padding)) {
+    for (const unsigned char character : digits) {
         if (kValues[character] < 0) continue;
         group |= kValues[character] << (18 - 6 * pending);
         if (++pending < 4) continue;
-        appendGroup(bytes, group, 3);
+        end = writeGroup(end, group, 3);
         group = pending = 0;
     }
-    if (padding == std::string_view::npos) return bytes;
-    if (pending == 1) {
-        std::fputs("base64Decode: encoding incomplete: at least 2 bits missing", stderr);
-        return std::nullopt;
-    }
-    appendGroup(bytes, group, pending - 1);
-    return bytes;
+
+    const bool isPadded = digits.size() < length;
+    if (isPadded) end = writeGroup(end, group, pending - 1);
+    *outputLength = end - output;
+    if (!isPadded || pending != 1) return 0;
+    std::fputs("base64Decode: encoding incomplete: at least 2 bits missing", stderr);
+    return 1;
 }
 
-std::optional<std::string> MVBase64Encode::decode(std::string_view text) {
-    auto bytes = decodeBase64(text);
-    if (!bytes) std::fputs("Base64Utils: error decoding", stdout);
+std::optional<std::string> MVBase64Encode::decodeBase64(std::string_view text) {
+    std::string bytes(text.size() * 3 / 4, '\0');
+    std::size_t length = 0;
+    if (decodeBase64(text.data(), text.size(), bytes.data(), &length) != 0) {
+        std::fputs("Base64Utils: error decoding", stdout);
+        return std::nullopt;
+    }
+    bytes.resize(length);
     return bytes;
 }
 

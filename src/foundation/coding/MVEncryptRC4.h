@@ -16,8 +16,11 @@ public:
     static std::optional<std::string> decrypt(std::string_view text, std::string_view key);
 };
 
-/// Plain RC4, which is its own inverse. Nothing for an empty key.
-std::optional<std::string> MVEncryptRC4RC4(std::string data, std::string_view key);
+/// Plain RC4, which is its own inverse; `output` may be `data`. Returns the end of what it has read:
+/// `data` itself, with nothing written, when a buffer is null or the key is empty.
+const unsigned char* MVEncryptRC4RC4(const unsigned char* data, std::size_t length, const unsigned char* key,
+                                     std::size_t keyLength, unsigned char* output,
+                                     std::size_t* outputLength = nullptr);
 void MVEncryptRC4Swap(unsigned char& a, unsigned char& b);
 
 }  // namespace morvek

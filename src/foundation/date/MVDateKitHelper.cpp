@@ -26,28 +26,40 @@ void MVDateKitHelper::requestServerTime(float timeout) {
     requestServerTime1();
 }
 
-void MVDateKitHelper::request(int server) {
+void MVDateKitHelper::request(int server, Completion completion) {
     if (std::exchange(isPending_[server - 1], true)) return;
     isLoading_ = true;
     const std::string url = AppConfig::text("serverTimeUrl" + std::to_string(server));
-    if (url.empty()) return requestServerTimeCompleted(server, {});
+    if (url.empty()) return (this->*completion)({});
 
     HttpClient& client = HttpClient::current();
     client.connectTimeout = client.readTimeout = std::max(1, saturate<int>(timeout_));
-    client.send({.url = url}, [this, server](const HttpResponse& response) {
-        requestServerTimeCompleted(server, response);
-    });
+    client.send({.url = url}, std::bind_front(completion, this));
 }
 
-void MVDateKitHelper::requestServerTimeCompleted(int server, const HttpResponse& response) {
+void MVDateKitHelper::requestServerTimeCompleted1(const HttpResponse& response) {
+    if (!settle(1, response)) requestServerTime2();
+}
+
+void MVDateKitHelper::requestServerTimeCompleted2(const HttpResponse& response) {
+    if (!settle(2, response)) requestServerTime3();
+}
+
+void MVDateKitHelper::requestServerTimeCompleted3(const HttpResponse& response) {
+    if (settle(3, response)) return;
+    isLoading_ = false;
+    Notifications::post(kNotificationMVDateKitLoadServerTimeFailed);
+}
+
+bool MVDateKitHelper::settle(int server, const HttpResponse& response) {
     isPending_[server - 1] = false;
-    if (!isLoading_) return;
+    if (!isLoading_) return true;
 
     MVDate* date = response.succeeded ? parseDate(response.body.c_str()) : nullptr;
-    if (!date && server < kServerCount) return request(server + 1);
+    if (!date) return false;
     isLoading_ = false;
-    Notifications::post(
-        date ? kNotificationMVDateKitDidLoadServerTime : kNotificationMVDateKitLoadServerTimeFailed, date);
+    Notifications::post(kNotificationMVDateKitDidLoadServerTime, date);
+    return true;
 }
 
 }  // namespace morvek

@@ -25,15 +25,20 @@ public:
     bool isLoadingServerTime() const { return isLoading_; }
 
     /// Each enters the chain at that server.
-    void requestServerTime1() { request(1); }
-    void requestServerTime2() { request(2); }
-    void requestServerTime3() { request(3); }
+    void requestServerTime1() { request(1, &MVDateKitHelper::requestServerTimeCompleted1); }
+    void requestServerTime2() { request(2, &MVDateKitHelper::requestServerTimeCompleted2); }
+    void requestServerTime3() { request(3, &MVDateKitHelper::requestServerTimeCompleted3); }
 
 private:
+    using Completion = void (MVDateKitHelper::*)(const engine::HttpResponse&);
     static constexpr int kServerCount = 3;
 
-    void request(int server);
-    void requestServerTimeCompleted(int server, const engine::HttpResponse& response);
+    void request(int server, Completion completion);
+    void requestServerTimeCompleted1(const engine::HttpResponse& response);
+    void requestServerTimeCompleted2(const engine::HttpResponse& response);
+    void requestServerTimeCompleted3(const engine::HttpResponse& response);
+    /// Takes a server's answer, and tells whether the chain needs no further server.
+    bool settle(int server, const engine::HttpResponse& response);
 
     bool isLoading_ = false;
     bool isPending_[kServerCount] = {};

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <numeric>
 
 #include "engine/core/Text.h"
 #include "foundation/values/MVNull.h"
@@ -20,9 +21,13 @@ bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
-const char* const MVJsonParser::m_ctrl =
-    "\"\\\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f"
-    "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f";
+constexpr MVJsonParser::StopSet MVJsonParser::initialize() {
+    StopSet stops{'"', '\\'};
+    std::iota(stops.begin() + 2, stops.end() - 1, '\x01');
+    return stops;
+}
+
+constinit const MVJsonParser::StopSet MVJsonParser::m_ctrl = initialize();
 
 Ref* MVJsonParser::objectWithString(const char* text) {
     clearErrorTrace();
@@ -109,7 +114,7 @@ bool MVJsonParser::scanSeparator(char closing, const char* complaint) {
 
 bool MVJsonParser::scanRestOfString(std::string& text) {
     do {
-        const std::size_t plain = std::strcspn(cursor_, m_ctrl);
+        const std::size_t plain = std::strcspn(cursor_, m_ctrl.data());
         text.append(cursor_, plain);
         cursor_ += plain;
         if (take("\"")) return true;

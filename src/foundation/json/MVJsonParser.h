@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "foundation/json/MVJsonBase.h"
 
 namespace morvek {
@@ -13,8 +15,11 @@ public:
 private:
     using Value = engine::RefPtr<engine::Ref>;
 
-    /// The bytes that end a run of plain string content.
-    static const char* const m_ctrl;
+    /// The bytes that end a run of plain string content, as a terminated text: the quote, the backslash
+    /// and the 31 control characters.
+    using StopSet = std::array<char, 34>;
+    static constexpr StopSet initialize();
+    static const StopSet m_ctrl;
 
     // Each step reads on from the cursor and gives false after adding its error to the trace.
     bool scanObject(Value& value);

@@ -11,7 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr float kSlideTime = 0.45f;
-constexpr Color kGrey{128, 128, 128};
 
 }  // namespace
 
@@ -138,11 +137,7 @@ Node* LayerAlertBase::redefineNodeRect(const char* frameName, bool pressed) {
 
 Sprite* LayerAlertBase::buttonBGNodeOfIcon(const char* backgroundFrame, const char* iconFrame, bool grey) {
     if (!backgroundFrame || !iconFrame) return nullptr;
-    Sprite* icon = frameSprite(iconFrame);
-    Sprite* button = stacked(frameSprite(backgroundFrame), icon, {art(3), 0});
-    if (grey) {
-        button->setColor(kGrey);
-        icon->setColor(kGrey);
-    }
+    Sprite* button = stacked(frameSprite(backgroundFrame), frameSprite(iconFrame), {art(3), 0});
+    if (grey) dimmed(button);
     return button;
 }
