@@ -4,7 +4,6 @@
 
 #include "desktop/Notice.h"
 #include "desktop/VideoCard.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Text.h"
 #include "engine/io/FileSystem.h"
@@ -53,7 +52,8 @@ DesktopSide::DesktopSide(const std::string& locale, Opener opener) : opener_(std
         {"getAppVersion", always(std::string(ZUNDRA_VERSION))},
         {"getAppPackageName", always(std::string(kAppID))},
         {"isTraditionalChineseLanguage", always(isTraditionalChinese(locale))},
-        {"checkSoundEffectAvailable", [](const Arguments&) { return Audio::current().isAvailable(); }},
+        // Even without a sound device: a no would switch the player's sound off for every later run.
+        {"checkSoundEffectAvailable", always(true)},
         {"keyedArchiverCopyFile",
          [](const Arguments& paths) { return FileSystem::current().copy(text(paths[0]), text(paths[1])); }},
         {"isVideoAdAvailable", [this](const Arguments&) { return !isPlayingVideo_; }},

@@ -66,10 +66,15 @@ bool Host::launch(std::optional<Size> size, std::string& error) {
     engine::RenderDevice::install(&window_->device());
     engine::Application::setDeviceLocale(systemLocale());
     measureWindow();
+    // The game lays itself out once, for the frame that it finds. A window that is wider than tall, as a
+    // tiling desktop makes them, gets the portrait layout between black bars.
+    Size& frame = Director::shared().view().frameSize;
+    frame.width = std::min(frame.width, frame.height);
     if (!application_.didFinishLaunching()) {
         error = "the game could not start";
         return false;
     }
+    measureWindow();
     SDL_SetWindowTitle(window_->native(), Director::shared().view().name.c_str());
     return true;
 }
