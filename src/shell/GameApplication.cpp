@@ -25,6 +25,7 @@ ContextAttributes GameApplication::contextAttributes() const {
 
 bool GameApplication::didFinishLaunching() {
     if (!setUpEngine()) return false;
+    developer = {};
     Director::shared().replaceScene(firstScene());
     return true;
 }

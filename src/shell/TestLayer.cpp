@@ -1,5 +1,6 @@
 #include "shell/TestLayer.h"
 
+#include "engine/core/Text.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Director.h"
 #include "foundation/language/MVLanguageHelper.h"
@@ -82,12 +83,12 @@ MenuItemToggle* TestLayer::createResolutionToggle() {
     std::vector<MenuItem*> faces;
     for (std::size_t i = 0; const auto* resolution = supportedResolutions().at<MVResolution>(i); ++i) {
         const std::string folder = MVResolution::getDefaultSearchPath(resolution->getResolutionType());
-        faces.push_back(MenuItemLabel::create(testLabel(testText("Resolution") + ':' + folder)));
+        const std::string text = format("%s:%s", testText("Resolution").c_str(), folder.c_str());
+        faces.push_back(MenuItemLabel::create(testLabel(text)));
     }
     faces.push_back(entry("ResolutionAuto"));
 
-    // The choice takes effect on leaving, so a tap has nothing to do but show the next one.
-    MenuItemToggle* toggle = MenuItemToggle::create(faces, {});
+    MenuItemToggle* toggle = MenuItemToggle::create(faces, switchResolution);
     toggle->setSelectedIndex(static_cast<int>(faces.size()) - 1);
     return toggle;
 }

@@ -26,6 +26,8 @@ private:
     engine::MenuItemToggle* createResolutionToggle();
 
     void switchLanguage();
+    /// The choice takes effect on leaving, so a tap only shows the next one.
+    static void switchResolution() {}
     void enterSplash();
     void levelEditAction();
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "foundation/resolution/Art.h"
 #include "menus/main/MenuFaces.h"
+#include "menus/records/RecordArt.h"
 #include "menus/records/RecordCellNode.h"
 #include "platform/ads/MVAdController.h"
 #include "platform/analytics/MVFirebaseHelper.h"
@@ -19,10 +20,10 @@ using namespace morvek;
 namespace {
 
 constexpr int kZOrder = 500;
+constexpr int kHandZ = 10;
 constexpr int kShadeOpacity = 190;
 constexpr float kFadeTime = 0.2f;
 constexpr int kBannerMoveTag = 1;
-constexpr Color kPressedGrey{128, 128, 128};
 
 /// How one guide is laid out, in design units. Its content is a column with the copy at one end and the
 /// tip board at the other.
@@ -111,7 +112,7 @@ void GuideLayer::loadResources() const {
     switch (currentGuideType) {
         case GuideRecordsButton:
         case GuideLuckySpin: loadSheet(kMainMenuSheet); break;
-        case GuideFirstRecord: loadSheet("MainMenu/HistoryRecordLayer"); break;
+        case GuideFirstRecord: loadSheet(kRecordsSheet); break;
         case GuideGiftBox: loadSheet("Game/VideoGiftLayer"); break;
         case GuideMysteryBox:
             GameAnimationHelper::sharedInstance()->loadArmatureFileInfo(ArmatureMysteryBox);
@@ -148,8 +149,9 @@ void GuideLayer::showTipsBackground() {
 void GuideLayer::fingerSpritePart() {
     const auto plan = planFor(currentGuideType);
     if (!plan) return;
-    handSprite = contentNode->place(pointingHand(), {plan->fingertip.x, plan->height - plan->fingertip.y}, 10,
-                                    anchors::kTopLeft);
+    discard(handSprite);
+    handSprite = contentNode->place(pointingHand(), {plan->fingertip.x, plan->height - plan->fingertip.y},
+                                    kHandZ, anchors::kTopLeft);
     handSprite->setRotation(plan->handAngle);
 }
 
@@ -168,10 +170,9 @@ void GuideLayer::historyRecordCellNode(const std::vector<RefPtr<MVGameData>>& re
 }
 
 void GuideLayer::showLuckySpinButton() {
-    Sprite* pressed = luckySpinNode();
-    pressed->setColor(kPressedGrey);
-    luckySpinCopy =
-        MenuItemSprite::create(luckySpinNode(), pressed, nullptr, [this] { luckySpinButtonAction(); });
+    discard(luckySpinCopy);
+    luckySpinCopy = MenuItemSprite::create(luckySpinNode(), dimmed(luckySpinNode()), nullptr,
+                                           [this] { luckySpinButtonAction(); });
     menu->place(luckySpinCopy, {art(282), luckySpinCopy->height() / 2 - art(2)}, 1);
     addLuckyWheel(luckySpinCopy);
 }

@@ -65,7 +65,7 @@ private:
     void showGiftBoxButton();
     void showGiftBoxActionDone();
 
-    /// False while the entrance or the exit runs.
+    /// False when the guide has been shown already.
     bool joinParent(engine::Node* parent);
     void showActionDone();
     void didDismissDone();

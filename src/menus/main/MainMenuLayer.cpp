@@ -40,7 +40,9 @@ bool MainMenuLayer::init(bool showInterstitial) {
     for (Node* item : foreground()) {
         if (item) item->setOpacity(0);
     }
-    for (std::size_t slot = 0; slot < clouds.size(); ++slot) showCloud(slot);
+    showCloud(cloud1);
+    showCloud(cloud2);
+    showCloud(cloud3);
 
     menu->setEnabled(false);
     setBackKeyEnabled(true);
@@ -67,11 +69,11 @@ void MainMenuLayer::onEnter() {
     showTopBanner();
     GameSound::sharedGameSound()->fadeToBackground(BackgroundGame, 0.7f);
 
-    observe(kNotificationDidPurchaseProduct, [this] { goldNumDidChanged(); });
+    observe(kNotificationDidPurchaseProduct, [this] { didGetMagicFish(); });
     observe(kNotificationDidGetMagicFish, [this] { goldNumDidChanged(); });
     observe(NotificationDidRateUs, [this] { rateUsLayerDidRate(); });
     observe(NotificationLanguageLayerDidDismiss, [this] { languageLayerDidDismiss(); });
-    observe(kNotificationVideoAdsDidDismiss, [this] { videoIconShown = false; });
+    observe(kNotificationVideoAdsDidDismiss, [this] { videoAdsDidDismiss(); });
     observe(kNotificationCheckMysteryBox, [this] { needCheckMysteryBox(); });
 }
 
@@ -160,6 +162,7 @@ void MainMenuLayer::needCheckMysteryBox() {
 }
 
 void MainMenuLayer::newGameAction() {
+    playSound(EffectButton);
     if (hasUnfinishedGame()) {
         askAboutNewGame();
         return;
@@ -187,6 +190,7 @@ void MainMenuLayer::startNewGame() {
 }
 
 void MainMenuLayer::continueGameAction() {
+    playSound(EffectButton);
     if (!hasUnfinishedGame()) return;
     menu->setEnabled(false);
     after(dismissItems(), [this] { goingToGameLayer(); });
@@ -195,6 +199,11 @@ void MainMenuLayer::continueGameAction() {
 void MainMenuLayer::goingToGameLayer() {
     unloadResources();
     Director::shared().replaceScene(GameLayer::scene());
+}
+
+void MainMenuLayer::historyRecordAction() {
+    playSound(EffectButton);
+    goingtoHistoryRecordLayer();
 }
 
 void MainMenuLayer::goingtoHistoryRecordLayer() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "menus/guide/GuideLayer.h"
 #include "menus/main/NewUserLayer.h"
 #include "menus/settings/SettingLayer.h"
@@ -66,7 +64,6 @@ private:
         kCoinsZ = kMysteryBoxZ,
         kMysteryBoxLockZ,
     };
-    using Handler = void (MainMenuLayer::*)();
 
     // The visit
     void loadResources();
@@ -74,6 +71,7 @@ private:
     void didShowItems();
     void updateTime();
     void checkShowVideoIcon();
+    void videoAdsDidDismiss() { videoIconShown = false; }
     void checkeShowMysteryBox(bool atOnce);
     void needCheckMysteryBox();
     static bool hasUnfinishedGame();
@@ -83,7 +81,7 @@ private:
     // The ways out
     void newGameAction();
     void continueGameAction();
-    void historyRecordAction() { goingtoHistoryRecordLayer(); }
+    void historyRecordAction();
     void startNewGame();
     void goingToGameLayer();
     void goingtoHistoryRecordLayer();
@@ -93,13 +91,12 @@ private:
     void addHighScoreBoard();
     void addLargeButtons();
     void addSmallButtons();
-    /// Plays the button sound and then calls `handler`.
-    engine::MenuItem::Callback click(Handler handler);
     void showBottomStorItem();
     void showMysteryBox(bool atOnce);
     void showMysteryBoxLock(bool atOnce);
     void showVideoNotificationSprite();
-    void showCloud(std::size_t slot);
+    /// Sends one new cloud after another across the sky, each kept in the field `cloud`.
+    void showCloud(engine::Sprite*& cloud);
     /// What fades in after the scenery has come; a button that has not been built is null.
     std::vector<engine::Node*> foreground() const;
     void showAllItems();
@@ -107,6 +104,7 @@ private:
     float dismissItems();
     void followBanner();
     void goldNumDidChanged();
+    void didGetMagicFish() { goldNumDidChanged(); }
     void rateUsLayerDidRate();
     void languageLayerDidDismiss();
 
@@ -114,6 +112,9 @@ private:
     void storeItemAction();
     void settingButtonAction();
     void luckySpinButtonAction();
+    void mysteryBoxButtonAction();
+    void mysteryBoxLockButtonAction();
+    void showLuckySpinLayer();
     void showMysteryBoxLayer();
     void showMysteryBoxLockLayer();
     void askAboutNewGame();
@@ -142,8 +143,12 @@ private:
     engine::MenuItem* mysteryBoxItem = nullptr;
     engine::MenuItem* mysteryBoxLockItem = nullptr;
 
-    std::array<engine::Sprite*, 3> stars{};
-    std::array<engine::Sprite*, 3> clouds{};
+    engine::Sprite* star1 = nullptr;
+    engine::Sprite* star2 = nullptr;
+    engine::Sprite* star3 = nullptr;
+    engine::Sprite* cloud1 = nullptr;
+    engine::Sprite* cloud2 = nullptr;
+    engine::Sprite* cloud3 = nullptr;
     engine::Sprite* moon = nullptr;
     engine::Sprite* house = nullptr;
     engine::Sprite* mainLight = nullptr;

@@ -48,9 +48,13 @@ bool dismissIfOpen(Node* owner, int tag, Args... args) {
 
 }  // namespace
 
-void MainMenuLayer::storeItemAction() { StoreAlertLayer::create(kScreenName)->showInNode(this); }
+void MainMenuLayer::storeItemAction() {
+    playSound(EffectButton);
+    StoreAlertLayer::create(kScreenName)->showInNode(this);
+}
 
 void MainMenuLayer::settingButtonAction() {
+    playSound(EffectButton);
     openOnce<SettingLayer>(this, SettingLayer::kTag, kSettingZ)->setDelegate(this);
 }
 
@@ -65,6 +69,21 @@ void MainMenuLayer::settingLayerRateUsButtonAction() {
 }
 
 void MainMenuLayer::luckySpinButtonAction() {
+    playSound(EffectButton);
+    showLuckySpinLayer();
+}
+
+void MainMenuLayer::mysteryBoxButtonAction() {
+    playSound(EffectButton);
+    showMysteryBoxLayer();
+}
+
+void MainMenuLayer::mysteryBoxLockButtonAction() {
+    playSound(EffectButton);
+    showMysteryBoxLockLayer();
+}
+
+void MainMenuLayer::showLuckySpinLayer() {
     openOnce<LuckySpinLayer>(this, LuckySpinLayer::kTag, kLuckySpinZ);
     profile().setDidGuideRoulett(true);
 }
@@ -123,7 +142,7 @@ void MainMenuLayer::guideLayer_HistoryRecordItemAction() { goingtoHistoryRecordL
 
 void MainMenuLayer::guideLayer_LuckySpinItemAction() {
     dismissIfOpen<GuideLayer>(this, GuideLayer::kTag);
-    luckySpinButtonAction();
+    showLuckySpinLayer();
 }
 
 void MainMenuLayer::guideLayer_MysteryBoxItemAction() {

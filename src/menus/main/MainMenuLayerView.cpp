@@ -64,12 +64,10 @@ void MainMenuLayer::addScenery() {
     mainLight->setScale(hasSmallArt() ? 2.7f : art(6.6f));
     mainLight->run(forever(rotateBy(40, 360)));
 
-    stars = {
-        place(frameSprite("MainMenu/Star1.png"), {art(37), art(1079, 1079, 1295)}, kSceneryZ),
-        place(frameSprite("MainMenu/Star2.png"), artPoint(156, 1042), kSceneryZ),
-        place(frameSprite("MainMenu/Star3.png"), {0, art(720, 720, 864)}, kSceneryZ, anchors::kLeft),
-    };
-    for (Sprite* star : stars) star->setOpacity(0);
+    star1 = place(frameSprite("MainMenu/Star1.png"), {art(37), art(1079, 1079, 1295)}, kSceneryZ);
+    star2 = place(frameSprite("MainMenu/Star2.png"), artPoint(156, 1042), kSceneryZ);
+    star3 = place(frameSprite("MainMenu/Star3.png"), {0, art(720, 720, 864)}, kSceneryZ, anchors::kLeft);
+    for (Sprite* star : {star1, star2, star3}) star->setOpacity(0);
 
     // These two wait beyond the edges.
     moon = frameSprite("MainMenu/Moon.png");
@@ -95,50 +93,45 @@ void MainMenuLayer::addHighScoreBoard() {
 }
 
 void MainMenuLayer::addLargeButtons() {
-    const auto add = [this](Node* face, Node* greyFace, Handler handler, float y) {
-        return menu->place(MenuItemNormalSprite::create(face, greyFace, click(handler)), {width() / 2, y});
+    const auto add = [this](Node* face, Node* greyFace, MenuItem::Callback action, float y) {
+        return menu->place(MenuItemNormalSprite::create(face, greyFace, std::move(action)), {width() / 2, y});
     };
-    newGameItem = add(historyButtonNode({"MainMenu/NewGame", "MainMenu/btnArrow_new.png", 28}), nullptr,
-                      &MainMenuLayer::newGameAction, newGameY());
-    continueItem = add(historyButtonNode({"MainMenu/Continue", "MainMenu/btnArrow.png", 30}),
-                       buttonDisableNode({"MainMenu/ContinueDisable", "MainMenu/btnArrow_gray.png", 43}),
-                       &MainMenuLayer::continueGameAction, continueY());
-    myRecordItem = add(historyButtonNode(kRecordsButtonLook),
-                       buttonDisableNode({"MainMenu/myRecord_gray", "MainMenu/capIcon_gray.png", 30}),
-                       &MainMenuLayer::historyRecordAction, myRecordY());
+    newGameItem = add(
+        historyButtonNode({"MainMenu/NewGame", "MainMenu/btnArrow_new.png", 28}), nullptr,
+        [this] { newGameAction(); }, newGameY());
+    continueItem = add(
+        historyButtonNode({"MainMenu/Continue", "MainMenu/btnArrow.png", 30}),
+        buttonDisableNode({"MainMenu/ContinueDisable", "MainMenu/btnArrow_gray.png", 43}),
+        [this] { continueGameAction(); }, continueY());
+    myRecordItem = add(
+        historyButtonNode(kRecordsButtonLook),
+        buttonDisableNode({"MainMenu/myRecord_gray", "MainMenu/capIcon_gray.png", 30}),
+        [this] { historyRecordAction(); }, myRecordY());
 
     continueItem->setEnabled(hasUnfinishedGame());
     myRecordItem->setEnabled(hasRecords());
 }
 
 void MainMenuLayer::addSmallButtons() {
-    goldItem = MenuItemNormalSprite::create(storeFace(), click(&MainMenuLayer::storeItemAction));
+    goldItem = MenuItemNormalSprite::create(storeNode(), [this] { storeItemAction(); });
     menu->place(goldItem, {width() - art(95), goldY()}, 1);
     goldLabel = addStoreNumber(goldItem, profile().getGoldNumber());
 
     Node* cog = stacked(frameSprite("MainMenu/settingBg.png"), frameSprite("MainMenu/settingIcon.png"));
-    settingItem = MenuItemNormalSprite::create(cog, click(&MainMenuLayer::settingButtonAction));
+    settingItem = MenuItemNormalSprite::create(cog, [this] { settingButtonAction(); });
     menu->place(settingItem, artPoint(77, 62), 1);
 
     showBottomStorItem();
 
-    luckySpinItem =
-        MenuItemNormalSprite::create(luckySpinNode(), click(&MainMenuLayer::luckySpinButtonAction));
+    luckySpinItem = MenuItemNormalSprite::create(luckySpinNode(), [this] { luckySpinButtonAction(); });
     menu->place(luckySpinItem, artPoint(350, 64), 1);
     addLuckyWheel(luckySpinItem);
 }
 
-MenuItem::Callback MainMenuLayer::click(Handler handler) {
-    return [this, handler] {
-        playSound(EffectButton);
-        (this->*handler)();
-    };
-}
-
 void MainMenuLayer::showBottomStorItem() {
     discard(storeItem);
-    storeItem = MenuItemNormalSprite::create(frameSprite("MainMenu/storButton.png"),
-                                             click(&MainMenuLayer::storeItemAction));
+    storeItem =
+        MenuItemNormalSprite::create(frameSprite("MainMenu/storButton.png"), [this] { storeItemAction(); });
     menu->place(storeItem, artPoint(211, 64), 1);
     storeItem->setOpacity(0);
 }
@@ -146,7 +139,7 @@ void MainMenuLayer::showBottomStorItem() {
 void MainMenuLayer::showMysteryBox(bool atOnce) {
     if (!mysteryBoxItem) {
         mysteryBoxItem =
-            menu->place(mysteryBoxButton(click(&MainMenuLayer::showMysteryBoxLayer)), mysteryBoxPoint());
+            menu->place(mysteryBoxButton([this] { mysteryBoxButtonAction(); }), mysteryBoxPoint());
     }
     swapIn(mysteryBoxItem, mysteryBoxLockItem, atOnce);
 }
@@ -154,7 +147,7 @@ void MainMenuLayer::showMysteryBox(bool atOnce) {
 void MainMenuLayer::showMysteryBoxLock(bool atOnce) {
     if (!mysteryBoxLockItem) {
         mysteryBoxLockItem = MenuItemNormalSprite::create(mysteryBoxLockNode(profile().getMysteryBoxGoal()),
-                                                          click(&MainMenuLayer::showMysteryBoxLockLayer));
+                                                          [this] { mysteryBoxLockButtonAction(); });
         menu->place(mysteryBoxLockItem, mysteryBoxPoint());
     }
     swapIn(mysteryBoxLockItem, mysteryBoxItem, atOnce);
@@ -168,8 +161,7 @@ void MainMenuLayer::showVideoNotificationSprite() {
     videoRedPoint->setVisible(true);
 }
 
-void MainMenuLayer::showCloud(std::size_t slot) {
-    Sprite*& cloud = clouds[slot];
+void MainMenuLayer::showCloud(Sprite*& cloud) {
     discard(cloud);
 
     cloud = frameSprite("CommonResource/Cloud.png");
@@ -181,7 +173,7 @@ void MainMenuLayer::showCloud(std::size_t slot) {
     const float wait = MVRandomHelper::randomFloat(10);
     const float crossing = MVRandomHelper::randomFloatBetween(20, 40);
     cloud->run(sequence({delay(wait), show(), moveTo(crossing, {width() + cloud->width(), y}),
-                         call([this, slot] { showCloud(slot); })}));
+                         call([this, &cloud] { showCloud(cloud); })}));
 }
 
 std::vector<Node*> MainMenuLayer::foreground() const {
@@ -193,7 +185,7 @@ void MainMenuLayer::showAllItems() {
     isShowingItems = true;
     moon->stopAllActions();
     moon->run(moveTo(1, {moon->x(), moonY()}), kBannerMoveTag);
-    for (Sprite* star : stars) star->run(fadeIn(1), kFadeInTag);
+    for (Sprite* star : {star1, star2, star3}) star->run(fadeIn(1), kFadeInTag);
     house->run(sequence({delay(0.5f), ease(easing::exponentialOut, moveTo(1, {width() / 2, -art(4)}))}));
     for (Node* item : foreground()) {
         if (item) item->run(sequence({delay(1), fadeIn(1)}), kFadeInTag);
@@ -204,9 +196,7 @@ float MainMenuLayer::dismissItems() {
     if (std::exchange(isLeaving, true)) return 0;
 
     std::vector<Node*> items = foreground();
-    items.insert(items.end(), {moon, house});
-    items.insert(items.end(), stars.begin(), stars.end());
-    items.insert(items.end(), clouds.begin(), clouds.end());
+    items.insert(items.end(), {moon, house, star1, star2, star3, cloud1, cloud2, cloud3});
     for (Node* item : items) {
         if (!item) continue;
         item->stopAction(kFadeInTag);

@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "foundation/resolution/Art.h"
+#include "menus/main/MenuFaces.h"
 #include "ui/kit/MenuItemNormalSprite.h"
 #include "ui/kit/Pieces.h"
 
@@ -35,7 +36,7 @@ bool GameAdsLayer::init() {
     addChild(shade, 0);
     // Unlike the other panels' pictures this one is stored at its full size.
     Sprite* picture = backdrop(kPicture);
-    picture->setScale(backdropScale() > 1 ? 1 : 0.625f);
+    picture->setScale(hasSmallArt() ? 0.625f : 1);
     content = place(panelOn(picture), center(), 1);
     const auto [width, top] = content->contentSize();
 

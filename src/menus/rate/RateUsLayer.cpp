@@ -72,6 +72,17 @@ MVMenuItemSprite* blankButton(MenuItem::Callback callback) {
     return MVMenuItemSprite::createWithNormal(Node::create(), nullptr, std::move(callback));
 }
 
+/// A line of text that begins at `x` and `y`, in art pixels.
+Sprite* addLine(Node* parent, const char* frame, float x, float y) {
+    return parent->place(frameSprite(frame), artPoint(x, y), 0, anchors::kLeft);
+}
+
+Action* slideTo(Vec2 position) { return ease(easing::sineIn, moveTo(kSlideTime, position)); }
+
+void slideAway(Sprite* line, std::function<void()> done) {
+    line->run(sequence({slideTo({-line->width(), line->y()}), call(std::move(done))}));
+}
+
 Menu* addMenu(Node* parent, int z = 0) { return parent->place(Menu::create(), {}, z); }
 
 }  // namespace
@@ -110,11 +121,10 @@ void RateUsLayer::dismissActionDone() {
 }
 
 void RateUsLayer::beginStep(Step step, const char* background) {
-    bgNode->removeChild(page);
-    clipNode = titleSprite = nullptr;
-    lineSprites.clear();
-    starSprites.clear();
-    feedItemMenus.clear();
+    discard(firstLineSprite, secondLineSprite, thirdLineSprite, titleSprite, clipNode, page);
+    setStarSprites({});
+    setFeedItemMenus({});
+    setFeedSprites({});
 
     rateStep = step;
     changeBackgroundSprite(background);
@@ -133,10 +143,11 @@ void RateUsLayer::initGoolePlayRateAlert() {
     clipNode = page->place(ClippingNode::create(stencil), {}, 0, anchors::kBottomLeft);
     clipNode->setCascadeOpacity(true);
 
-    for (const float y : {layout.firstLineY, layout.secondLineY, 196.f}) {
-        Sprite* line = frameSprite(format("GoogleRateLayer/content_click_%zu.png", lineSprites.size() + 1));
-        lineSprites.push_back(clipNode->place(line, artPoint(layout.textX, y), 0, anchors::kLeft));
-    }
+    firstLineSprite =
+        addLine(clipNode, "GoogleRateLayer/content_click_1.png", layout.textX, layout.firstLineY);
+    secondLineSprite =
+        addLine(clipNode, "GoogleRateLayer/content_click_2.png", layout.textX, layout.secondLineY);
+    thirdLineSprite = addLine(clipNode, "GoogleRateLayer/content_click_3.png", layout.textX, 196);
 
     restyleTextButton(closeItem, kPaper, layout.buttonWidth, "GoogleRateLayer/button_close_gray.png");
     restyleTextButton(rateItem, kPaper, layout.buttonWidth, "GoogleRateLayer/button_rate.png");
@@ -151,25 +162,26 @@ void RateUsLayer::initStarSprites() {
         Item* star = Item::createWithNormal(buttonFace(kPaper, artSize(90, 90), kEmptyStar),
                                             buttonFace(kPressedPaper, artSize(90, 90), kEmptyStar),
                                             [this, i] { starMenuCallBack(i + 1); });
-        starSprites.push_back(starMenu->place(star, artPoint(110 + 115 * i, 286)));
+        starSprites[i + 1] = starMenu->place(star, artPoint(110 + 115 * i, 286));
     }
 }
 
 void RateUsLayer::starMenuCallBack(int stars) {
     initStarAlert(stars);
     rateStep = stars;
-    for (int i = 0; i < kStars; ++i) {
-        const bool isLit = i < stars;
-        restyleIconButton(starSprites[i], isLit ? artSize(90, 90) : artSize(80, 80),
+    for (const auto& [number, star] : starSprites) {
+        const bool isLit = number <= stars;
+        restyleIconButton(star, isLit ? artSize(90, 90) : artSize(80, 80),
                           isLit ? "RateUsLayer/star_red.png" : kEmptyStar);
     }
     rateItem->setEnabled(true);
 }
 
 void RateUsLayer::initStarAlert(int stars) {
-    const auto slideTo = [](Vec2 position) { return ease(easing::sineIn, moveTo(kSlideTime, position)); };
-    for (Sprite* line : std::exchange(lineSprites, {})) {
-        line->run(sequence({slideTo({-line->width(), line->y()}), removeSelf()}));
+    if (rateStep == kNoStarChosen) {
+        slideAway(firstLineSprite, [this] { removeFirstLineSprite(); });
+        slideAway(secondLineSprite, [this] { removeSecondeLineSprite(); });
+        slideAway(thirdLineSprite, [this] { removeThirdLineSprite(); });
     }
 
     const std::string title = format("GoogleRateLayer/title_%d.png", stars);
@@ -182,13 +194,18 @@ void RateUsLayer::initStarAlert(int stars) {
     titleSprite->run(slideTo({page->width() / 2, art(458)}));
 }
 
+void RateUsLayer::removeFirstLineSprite() { discard(firstLineSprite); }
+
+void RateUsLayer::removeSecondeLineSprite() { discard(secondLineSprite); }
+
+void RateUsLayer::removeThirdLineSprite() { discard(thirdLineSprite); }
+
 void RateUsLayer::initRateGoogleAlert() {
     beginStep(kStoreStep, kStoreBackground);
-    page->place(frameSprite("GoogleRateLayer/content_google_1.png"), artPoint(58, layout.storeFirstLineY), 0,
-                anchors::kLeft);
-    page->place(frameSprite("GoogleRateLayer/content_google_2.png"), artPoint(58, layout.storeSecondLineY), 0,
-                anchors::kLeft);
-    page->place(frameSprite("GoogleRateLayer/content_google_3.png"), {page->width() / 2, art(402)});
+    firstLineSprite = addLine(page, "GoogleRateLayer/content_google_1.png", 58, layout.storeFirstLineY);
+    secondLineSprite = addLine(page, "GoogleRateLayer/content_google_2.png", 58, layout.storeSecondLineY);
+    thirdLineSprite =
+        page->place(frameSprite("GoogleRateLayer/content_google_3.png"), {page->width() / 2, art(402)});
 
     restyleTextButton(closeItem, kClear, layout.storeCancelWidth, "GoogleRateLayer/button_cancle.png");
     closeItem->setPosition(artPoint(layout.storeCancelX, 78));
@@ -198,18 +215,16 @@ void RateUsLayer::initRateGoogleAlert() {
 
 void RateUsLayer::initFeedBackAlert() {
     beginStep(kFeedbackStep, kFeedbackBackground);
-    page->place(frameSprite("GoogleRateLayer/title_feed.png"), artPoint(layout.feedTitleX, 718), 0,
-                anchors::kLeft);
+    titleSprite = addLine(page, "GoogleRateLayer/title_feed.png", layout.feedTitleX, 718);
 
     Menu* rowMenu = addMenu(page);
-    for (int row = 0; row < kFeedRows; ++row) {
+    for (int row = 1; row <= kFeedRows; ++row) {
         const auto toggle = [this, row] { feedMenuCallBack(row); };
-        const float y = art(626 - 92 * row);
-        Item* checkBox = rowMenu->place(blankButton(toggle), {art(79), y});
-        restyleIconButton(checkBox, artSize(layout.checkBoxWidth, 70), kEmptyBox);
-        feedItemMenus.push_back(checkBox);
-        rowMenu->place(Item::createWithNormal(feedTextFace(row + 1), nullptr, toggle), {art(130), y}, 0,
-                       anchors::kLeft);
+        const float y = art(626 - 92 * (row - 1));
+        feedItemMenus[row] = rowMenu->place(blankButton(toggle), {art(79), y});
+        restyleIconButton(feedItemMenus[row], artSize(layout.checkBoxWidth, 70), kEmptyBox);
+        feedSprites[row] = rowMenu->place(Item::createWithNormal(feedTextFace(row), nullptr, toggle),
+                                          {art(130), y}, 0, anchors::kLeft);
     }
 
     restyleTextButton(closeItem, kClear, layout.feedButtonWidth, "GoogleRateLayer/button_cancle.png");
@@ -219,14 +234,15 @@ void RateUsLayer::initFeedBackAlert() {
 }
 
 void RateUsLayer::feedMenuCallBack(int row) {
-    feedChoices[row] = !feedChoices[row];
-    restyleIconButton(feedItemMenus[row], artSize(70, 70),
-                      feedChoices[row] ? "RateUsLayer/choose_icon.png" : kEmptyBox);
+    bool& isChosen = feedChoices[row - 1];
+    isChosen = !isChosen;
+    restyleIconButton(feedItemMenus.at(row), artSize(70, 70),
+                      isChosen ? "RateUsLayer/choose_icon.png" : kEmptyBox);
 }
 
 void RateUsLayer::initThanksAlert() {
     beginStep(kThanksStep, kThanksBackground);
-    page->place(frameSprite("GoogleRateLayer/feedback.png"), {page->width() / 2, art(238)});
+    titleSprite = page->place(frameSprite("GoogleRateLayer/feedback.png"), {page->width() / 2, art(238)});
 
     closeItem->setEnabled(false);
     closeItem->setVisible(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "menus/rate/RateUsLayout.h"
 #include "ui/kit/LayerAlertBase.h"
@@ -12,6 +13,9 @@ inline constexpr const char* NotificationDidRateUs = "NotificationDidRateUs";
 /// and a word of thanks. All steps share one panel, and every way out closes it at once.
 class RateUsLayer : public LayerAlertBase {
 public:
+    /// By their number, from 1: a star's place, or a feedback row.
+    using Buttons = std::map<int, engine::RefPtr<morvek::MVMenuItemSprite>>;
+
     /// `from` names the screen that opens it.
     static RateUsLayer* create(const std::string& from) {
         return engine::makeWith<RateUsLayer>(&RateUsLayer::initWithOpener, from);
@@ -23,6 +27,15 @@ public:
     /// Opens the store's rating page, counts that as five stars and closes.
     void rateUsButtonAction();
 
+    static void playEffect(GameSoundEffect effect) { playSound(effect); }
+
+    // Empty outside their own step: the stars, the check boxes, and the texts beside those.
+    const Buttons& getStarSprites() const { return starSprites; }
+    void setStarSprites(Buttons buttons) { starSprites = std::move(buttons); }
+    const Buttons& getFeedItemMenus() const { return feedItemMenus; }
+    void setFeedItemMenus(Buttons buttons) { feedItemMenus = std::move(buttons); }
+    const Buttons& getFeedSprites() const { return feedSprites; }
+    void setFeedSprites(Buttons buttons) { feedSprites = std::move(buttons); }
     const std::string& getFrom() const { return from; }
     void setFrom(const std::string& opener) { from = opener; }
 
@@ -45,6 +58,9 @@ private:
     void initGoolePlayRateAlert();
     void initStarSprites();
     void initStarAlert(int stars);
+    void removeFirstLineSprite();
+    void removeSecondeLineSprite();
+    void removeThirdLineSprite();
     void initRateGoogleAlert();
     void initFeedBackAlert();
     void initThanksAlert();
@@ -70,7 +86,10 @@ private:
     engine::Node* page = nullptr;
     engine::Node* clipNode = nullptr;
     engine::Sprite* titleSprite = nullptr;
-    std::vector<engine::Sprite*> lineSprites;
-    std::vector<Item*> starSprites;
-    std::vector<Item*> feedItemMenus;
+    engine::Sprite* firstLineSprite = nullptr;
+    engine::Sprite* secondLineSprite = nullptr;
+    engine::Sprite* thirdLineSprite = nullptr;
+    Buttons starSprites;
+    Buttons feedItemMenus;
+    Buttons feedSprites;
 };

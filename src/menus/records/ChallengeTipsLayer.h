@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/GameSound.h"
 #include "engine/input/Menu.h"
 
 class ChallengeTipsLayerDelegate {
@@ -26,10 +27,12 @@ public:
 
     void layerIsLock() { menu->setEnabled(false); }
     void layerIsUnlock() { menu->setEnabled(true); }
+    static void playSoundEffect(GameSoundEffect effect) { playSound(effect); }
 
     ChallengeTipsLayerDelegate* getDelegate() const { return delegate; }
     void setDelegate(ChallengeTipsLayerDelegate* newDelegate) { delegate = newDelegate; }
     engine::Menu* getMenu() const { return menu; }
+    void setMenu(engine::Menu* newMenu) { menu = newMenu; }
     bool getNeedFreePlayOn() const { return needFreePlayOn; }
     void setNeedFreePlayOn(bool isFree) { needFreePlayOn = isFree; }
     bool getIsShowing() const { return isShowing; }
@@ -48,7 +51,7 @@ private:
 
     engine::ColorLayer* shade = nullptr;
     engine::Node* panel = nullptr;
-    engine::Menu* menu = nullptr;
+    engine::RefPtr<engine::Menu> menu;
     ChallengeTipsLayerDelegate* delegate = nullptr;
     bool needFreePlayOn = false;
     bool isShowing = false;

@@ -62,22 +62,22 @@ void HistoryRecordLayer::onEnter() {
     MVAdLayer::onEnter();
     showTopBanner();
     for (const char* goldChanged : {kNotificationDidGetMagicFish, kNotificationDidPurchaseProduct}) {
-        observe(goldChanged, [this] { updateMagicFishData(); });
+        observe(goldChanged, [this] { didGetMagicFish(); });
     }
-    after(1, [this] { didShowItems = true; });
+    after(1, [this] { didShowItems(); });
 }
 
 void HistoryRecordLayer::sortUserRecordData() {
     const std::vector<MVGameData*> records = profile().records();
-    historyRecordArray.assign(records.begin(), records.end());
+    Games games(records.begin(), records.end());
 
     MVGameData* current = profile().getCurrentGame();
     const auto isCurrent = [current](MVGameData* game) { return game->isEqualToGameData(current); };
-    if (current && current->getScore() > 0 && std::ranges::none_of(historyRecordArray, isCurrent)) {
-        historyRecordArray.push_back(current);
-    }
-    sortData(historyRecordArray);
-    if (historyRecordArray.size() > kRows) historyRecordArray.resize(kRows);
+    if (current && current->getScore() > 0 && std::ranges::none_of(games, isCurrent))
+        games.push_back(current);
+    sortData(games);
+    if (games.size() > kRows) games.resize(kRows);
+    setHistoryRecordArray(std::move(games));
 }
 
 void HistoryRecordLayer::sortData(Games& games) {
@@ -95,7 +95,7 @@ void HistoryRecordLayer::addScenery() {
     place(sweptBackdrop("MainMenu/MainMenuBG.webp"), center(), kSceneryZ);
     Sprite* houses =
         place(sweptBackdrop("MainMenu/HouseBG.webp"), {width() / 2, 0}, kSceneryZ, anchors::kBottom);
-    houses->setScale(MVResolutionHelper::sharedResolutionHelper()->getBackgroundContentScale());
+    houses->setScale(MVResolutionHelper::getBackgroundContentScale());
     addChild(ColorLayer::create(kBlack, kShadeOpacity), kSceneryZ);
 }
 
@@ -134,11 +134,12 @@ void HistoryRecordLayer::addBottomBar() {
 }
 
 void HistoryRecordLayer::magicFishPart() {
-    magicFishItem =
-        MVMenuItemSprite::createWithFace([] { return storeFace(); }, [this] { magicFishButtonAction(); });
-    menu->place(magicFishItem, {width() - art(120), magicFishY()}, 4);
+    MenuItem* item = MVMenuItemSprite::createWithFace(magicFishNode, [this] { magicFishButtonAction(); });
+    magicFishItem = menu->place(item, {width() - art(120), magicFishY()}, 4);
     magicFishLabel = addStoreNumber(magicFishItem, profile().getGoldNumber());
 }
+
+Node* HistoryRecordLayer::magicFishNode() { return storeNode(); }
 
 float HistoryRecordLayer::magicFishY() const { return height() - art(94, 94, 120) - bannerHeight(); }
 
@@ -272,7 +273,7 @@ void HistoryRecordLayer::goingToHomeScene() {
 }
 
 bool HistoryRecordLayer::onBackKey(KeyPhase phase) {
-    if (phase != KeyPhase::Down || !didShowItems || isLeaving) return true;
+    if (phase != KeyPhase::Down || !areItemsShown || isLeaving) return true;
     if (childByTag<GuideLayer>(GuideLayer::kTag)) return true;
 
     if (auto* store = childByTag<StoreAlertLayer>(StoreAlertLayer::kTag)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/GameSound.h"
 #include "data/game/MVGameData.h"
 #include "engine/input/Menu.h"
 #include "menus/guide/GuideLayer.h"
@@ -25,12 +26,18 @@ public:
 
     /// The games shown, best first. They are the profile's own, not copies.
     const Games& getHistoryRecordArray() const { return historyRecordArray; }
+    void setHistoryRecordArray(Games games) { historyRecordArray = std::move(games); }
     engine::Menu* getMenu() const { return menu; }
+    void setMenu(engine::Menu* newMenu) { menu = newMenu; }
     engine::MenuItem* getMagicFishItem() const { return magicFishItem; }
+    void setMagicFishItem(engine::MenuItem* item) { magicFishItem = item; }
     morvek::MVLabelSpriteFrame* getMagicFishLabel() const { return magicFishLabel; }
+    void setMagicFishLabel(morvek::MVLabelSpriteFrame* label) { magicFishLabel = label; }
     engine::Sprite* getBottomBarSprite() const { return bottomBarSprite; }
+    void setBottomBarSprite(engine::Sprite* sprite) { bottomBarSprite = sprite; }
 
     static int getCurrentDdaTier();
+    static void playSoundEffect(GameSoundEffect effect) { playSound(effect); }
 
 private:
     void onEnter() override;
@@ -46,9 +53,12 @@ private:
     void recordTablePartition();
     void addBottomBar();
     void magicFishPart();
+    static engine::Node* magicFishNode();
     float magicFishY() const;
     void showAllItems();
+    void didShowItems() { areItemsShown = true; }
     void updateMagicFishData();
+    void didGetMagicFish() { updateMagicFishData(); }
 
     void showGuideLayer();
     void showStoreLayer();
@@ -66,11 +76,11 @@ private:
     bool beginLeaving();
 
     Games historyRecordArray;
-    engine::Menu* menu = nullptr;
-    engine::MenuItem* magicFishItem = nullptr;
-    morvek::MVLabelSpriteFrame* magicFishLabel = nullptr;
-    engine::Sprite* bottomBarSprite = nullptr;
+    engine::RefPtr<engine::Menu> menu;
+    engine::RefPtr<engine::MenuItem> magicFishItem;
+    engine::RefPtr<morvek::MVLabelSpriteFrame> magicFishLabel;
+    engine::RefPtr<engine::Sprite> bottomBarSprite;
     /// The back key waits for this.
-    bool didShowItems = false;
+    bool areItemsShown = false;
     bool isLeaving = false;
 };

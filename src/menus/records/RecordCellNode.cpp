@@ -49,10 +49,7 @@ bool RecordCellNode::initWithGame(MVGameData* shownGame, int rowIndex, const Cal
 
 void RecordCellNode::reloadData(const Callback& callback) {
     if (!game) return;
-    for (Node* part :
-         std::initializer_list<Node*>{cupSprite, curRecordIDLabel, levelSprite, scorelLabel, menu}) {
-        removeChild(part);
-    }
+    discard(cupSprite, curRecordIDLabel, levelSprite, scorelLabel, menu);
     addRank();
     addLevelBadge();
     addScore();
@@ -84,8 +81,8 @@ void RecordCellNode::addLevelBadge() {
 }
 
 void RecordCellNode::addScore() {
-    scorelLabel = priceNumber(MVLabelSpriteFrame::countNumberDigits(game->getScore()), art(3));
-    place(scorelLabel, {art(341), height() - art(95)}, 2, anchors::kRight);
+    auto* score = priceNumber(MVLabelSpriteFrame::countNumberDigits(game->getScore()), art(3));
+    scorelLabel = place(score, {art(341), height() - art(95)}, 2, anchors::kRight);
 }
 
 void RecordCellNode::addButton(const Callback& callback) {

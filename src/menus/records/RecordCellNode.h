@@ -27,7 +27,9 @@ public:
     morvek::MVLabelSpriteFrame* getCurRecordIDLabel() const { return curRecordIDLabel; }
     engine::Sprite* getLevelSprite() const { return levelSprite; }
     morvek::MVLabelSpriteFrame* getScorelLabel() const { return scorelLabel; }
+    void setScorelLabel(morvek::MVLabelSpriteFrame* label) { scorelLabel = label; }
     engine::Menu* getMenu() const { return menu; }
+    void setMenu(engine::Menu* newMenu) { menu = newMenu; }
     engine::MenuItem* getContinueItem() const { return continueItem; }
 
 private:
@@ -44,7 +46,7 @@ private:
     engine::Sprite* cupSprite = nullptr;
     morvek::MVLabelSpriteFrame* curRecordIDLabel = nullptr;
     engine::Sprite* levelSprite = nullptr;
-    morvek::MVLabelSpriteFrame* scorelLabel = nullptr;
-    engine::Menu* menu = nullptr;
+    engine::RefPtr<morvek::MVLabelSpriteFrame> scorelLabel;
+    engine::RefPtr<engine::Menu> menu;
     engine::MenuItem* continueItem = nullptr;
 };

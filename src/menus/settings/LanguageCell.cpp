@@ -42,4 +42,4 @@ void LanguageCell::showRightSprite() {
     place(checkMark, {width() - checkMark->width() / 2, art(13)}, 0, {0.58f, 0});
 }
 
-void LanguageCell::hiddenRightSprite() { removeChild(std::exchange(checkMark, nullptr)); }
+void LanguageCell::hiddenRightSprite() { discard(checkMark); }

@@ -24,8 +24,7 @@ bool LanguageLayer::init() {
     languageAtOpening = MVLanguageHelper::getCurrentLanguage();
     const auto [width, height] = visibleSize;
 
-    Sprite* ribbon = bgNode->place(frameSprite("CommonResource/challengeTipstitleBG.png"),
-                                   {width / 2, height - art(55)}, 1);
+    Sprite* ribbon = bgNode->place(frameSprite("CommonResource/challengeTipstitleBG.png"), belowTop(55), 1);
     ribbon->place(liveCaption("SettingLayer/languageTitle"),
                   {ribbon->width() / 2, ribbon->height() - art(56)}, 1);
 

@@ -3,6 +3,7 @@
 #include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "foundation/language/MVLanguageHelper.h"
@@ -70,7 +71,7 @@ bool SettingLayer::init() {
     addChild(shade, 0);
 
     Sprite* picture = backdrop(kDrawerPicture);
-    picture->setScale(MVResolutionHelper::sharedResolutionHelper()->getBackgroundContentScale());
+    picture->setScale(MVResolutionHelper::getBackgroundContentScale());
     visibleSize = {picture->scaledSize().width, height()};
     panel = panelOn(picture);
     panel->setContentSize(visibleSize);
@@ -134,7 +135,7 @@ void SettingLayer::addLinks() {
     const bool hasOptions = MVGameCommon::checkIsPrivacyOptionsRequired();
     if (hasOptions) addLink(ButtonItemPrivacyOptions, {left, art(29)}, privacySettingsAction);
 
-    Label* version = systemLabel("Ver:" + MVGameCommon::getAppVersion(), art(25));
+    Label* version = systemLabel(format("Ver:%s", MVGameCommon::getAppVersion().c_str()), art(25));
     version->setColor(kVersionColor);
     panel->place(version, {hasOptions ? right : visibleSize.width / 2 - getOffsetXValue(), art(29)}, 2);
 }

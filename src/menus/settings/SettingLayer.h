@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/GameSound.h"
 #include "engine/input/Menu.h"
 
 class SettingLayerDelegate {
@@ -43,6 +44,7 @@ public:
     void rateUsButtonAction();
     /// How far left of the drawer's middle the buttons stand, because of the frame on its right.
     static float getOffsetXValue();
+    static void playEffect(GameSoundEffect effect) { playSound(effect); }
 
     /// The size of the drawer, not of the window.
     engine::Size getVisibleSize() const { return visibleSize; }

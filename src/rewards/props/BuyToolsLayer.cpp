@@ -58,7 +58,7 @@ void BuyToolsLayer::showButtons() {
     menu->place(MenuItemNormalSprite::create(redefineNodeRect("CommonResource/closeBtn.png", false),
                                              [this] { closeButtonAction(); }),
                 {right - art(34), top - art(32)});
-    shopButton = menu->place(MenuItemNormalSprite::create(storeFace(14), [this] { shopButtonAction(); }),
+    shopButton = menu->place(MenuItemNormalSprite::create(storeNode(14), [this] { shopButtonAction(); }),
                              {right - art(60), shopButtonY(art(200, 230, 240))});
     goldLabel = addStoreNumber(shopButton, profile().getGoldNumber());
 }

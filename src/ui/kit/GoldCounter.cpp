@@ -25,7 +25,7 @@ MVLabelSpriteFrame* goldNumber(int amount) {
                                       "MainMenu/CommonResource.pvr.ccz");
 }
 
-Node* storeFace(float plusInset) {
+Node* storeNode(float plusInset) {
     Sprite* capsule = frameSprite("CommonResource/goldBG.png");
     Sprite* coin = frameSprite("CommonResource/gold.png");
     Node* face = group({capsule->width() + coin->width(), coin->height()});

@@ -42,6 +42,6 @@ private:
 morvek::MVLabelSpriteFrame* goldNumber(int amount);
 
 /// Capsule and coin with a plus sign, `plusInset` art pixels in from the coin's right edge.
-engine::Node* storeFace(float plusInset = 7);
+engine::Node* storeNode(float plusInset = 7);
 /// Puts the amount on a button that has such a face.
 morvek::MVLabelSpriteFrame* addStoreNumber(engine::Node* button, int amount);
