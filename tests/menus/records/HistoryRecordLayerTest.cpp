@@ -127,6 +127,47 @@ TEST(Records, AReplayCostsGoldRestartsTheLastStageAndFilesTheGameItDisplaces) {
     EXPECT_THAT(game.filed(), ElementsAre(9000, 1500));
 }
 
+TEST(Records, AConfirmedReplayIsPaidOnceAndNoHeldButtonUndoesIt) {
+    Records game({.gold = 50, .stage = 2, .score = 1500});
+    game.file(5, 9000);
+    game.open();
+    const Vec2 continueButton = game.all<RecordCellNode>().at(1)->getContinueItem()->worldPosition();
+    game.press(continueButton, 1);
+    game.tapRow(0);
+
+    const Vec2 confirmButton = game.sprites(kConfirm).at(0)->worldPosition() + Vec2{20, 20};
+    game.press(confirmButton);
+    game.release(confirmButton);
+    game.release(continueButton, 1);
+    game.tapAt(confirmButton);
+    game.wait(0.6f);
+    ASSERT_TRUE(game.find<GameLayer>());
+    EXPECT_EQ(game.gold(), 50 - 12);
+    EXPECT_EQ(game.data().getStage(), 5);
+}
+
+TEST(Records, AReplayThatARestartInterruptsStaysOneRecord) {
+    const TemporaryFolder folder;
+    const StageOptions device{.saveFolder = folder.path()};
+    inOwnProcess([&] {
+        Records game({.on = device, .gold = 50});
+        game.file(5, 9000);
+        game.open();
+        game.tapRow(0);
+        game.confirm();
+        DataSource::saveDataSource();
+    });
+    inOwnProcess([&] {
+        Records game({.on = device, .asSaved = true});
+        game.launch();
+        game.tap("MainMenu/Continue");
+        game.waitUntil([&] { return game.find<GameLayer>(); });
+        game.waitForBoard();
+        game.giveUp();
+        EXPECT_THAT(game.filed(), ElementsAre(9000));
+    });
+}
+
 TEST(Records, TooLittleGoldLeadsToTheStoreWhoseCoinsShowAtOnce) {
     Records game({.gold = 11});
     game.file(5, 9000);
