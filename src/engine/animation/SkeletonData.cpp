@@ -7,6 +7,7 @@
 #include "engine/core/MissingResource.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,11 @@ float (*curveNamed(const std::string& name))(float) {
 /// Every look-up here throws on a damaged file; `load` turns that into its null result.
 class Reader {
 public:
-    Reader(SkeletonData& data, const SpriteSheet& sheet) : data_(data), sheet_(sheet) {}
+    Reader(SkeletonData& data, const SpriteSheet& sheet) : data_(data), images_(sheet.frames()) {}
+
+    void addPicture(const std::string& folder, const std::string& name) {
+        if (Texture* texture = TextureCache::load(folder + name)) images_[name] = SpriteFrame::whole(texture);
+    }
 
     void addBone(const Json& source) {
         SkeletonData::Bone bone;
@@ -52,8 +57,7 @@ public:
             bone.rest[channel] = source.value(name, bone.rest[channel]);
         if (source.contains("image")) {
             // One name or a list of them: a lone value iterates as itself.
-            for (const Json& image : source.at("image"))
-                bone.attachments.push_back(sheet_.frames().at(image));
+            for (const Json& image : source.at("image")) bone.attachments.push_back(images_.at(image));
         }
         if (source.contains("pivot")) bone.pivot = {source.at("pivot").at(0), source.at("pivot").at(1)};
         bone.isAdditive = source.value("additive", false);
@@ -123,7 +127,7 @@ private:
     }
 
     SkeletonData& data_;
-    const SpriteSheet& sheet_;
+    std::map<std::string, RefPtr<SpriteFrame>> images_;
     std::map<std::string, std::vector<Copy>> copiesByName_;
 };
 
@@ -150,6 +154,8 @@ RefPtr<SkeletonData> SkeletonData::load(const std::string& file, const SpriteShe
         const RefPtr<SpriteSheet> ownSheet = atlas ? nullptr : SpriteSheet::load(data->sheetFile);
         if (!atlas && !ownSheet) return nullptr;
         Reader reader(*data, atlas ? *atlas : *ownSheet);
+        for (const Json& picture : root.value("pictures", Json::array()))
+            reader.addPicture(folderOf(file), picture);
         for (const Json& bone : root.at("bones")) reader.addBone(bone);
         for (const auto& clip : root.at("clips").items()) reader.addClip(clip.key(), clip.value());
         return data;

@@ -12,6 +12,11 @@ namespace {
 
 constexpr const char* kSheet = "Game/VideoGiftLayer";
 constexpr const char* kArmatureFile = "Game/Particle/OpenGiftBox/OpenGiftBox.ExportJson";
+constexpr const char* kArmatureTextures[] = {
+    "Game/Particle/OpenGiftBox/OpenGiftBox0.png",
+    "Game/Particle/OpenGiftBox/OpenGiftBox_Star.png",
+    "Game/Particle/OpenGiftBox/OpenGiftBox_Star1.png",
+};
 
 }  // namespace
 
@@ -23,7 +28,7 @@ void loadGiftArt() {
 void unloadGiftArt() {
     unloadSheet(kSheet);
     ArmatureLibrary::removeFile(kArmatureFile);
-    TextureCache::remove("Game/Particle/OpenGiftBox/OpenGiftBox0.png");
+    for (const char* texture : kArmatureTextures) TextureCache::remove(texture);
 }
 
 Skeleton* giftArmature() { return ArmatureLibrary::create("OpenGiftBox"); }
