@@ -25,11 +25,10 @@ void MVSocialRequest::requestCompleted(const HttpResponse* response) {
     if (!response->succeeded) return fail("Request Failed");
 
     MVSocialError* error = nullptr;
-    if (MVSocialResponse* parsed = MVSocialParser::parser(response->body.c_str(), param, &error)) {
-        delegate->socialRequestDidFinish(this, parsed);
-    } else {
-        delegate->socialRequestDidFail(this, error);
-    }
+    MVSocialResponse* parsed = MVSocialParser::parser(response->body.c_str(), param, &error);
+    if (error) return delegate->socialRequestDidFail(this, error);
+    if (!parsed) return fail("Parser Response NULL");
+    delegate->socialRequestDidFinish(this, parsed);
 }
 
 void MVSocialRequest::fail(const char* message) {
