@@ -33,6 +33,3 @@ inline constexpr int kNothingDrawn = -1;
 /// Deals the tickets out in order, from 1, and draws one. Returns the place of its holder among the
 /// candidates, or kNothingDrawn when none has any weight.
 int drawAmong(const std::vector<Weighted*>& candidates);
-
-/// The same for bare weights: `drawByWeight({3, 1})` is 0 three times out of four.
-int drawByWeight(const std::vector<int>& weights);

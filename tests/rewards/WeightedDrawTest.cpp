@@ -27,8 +27,9 @@ TEST(WeightedDraw, TheHolderOfTheDrawnTicketWins) {
 }
 
 TEST(WeightedDraw, DrawsNothingWithoutWeight) {
-    EXPECT_EQ(drawByWeight({}), kNothingDrawn);
-    EXPECT_EQ(drawByWeight({0, 0}), kNothingDrawn);
+    Weighted blank(0);
+    EXPECT_EQ(drawAmong({}), kNothingDrawn);
+    EXPECT_EQ(drawAmong({&blank}), kNothingDrawn);
 }
 
 }  // namespace

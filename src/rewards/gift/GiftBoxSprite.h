@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Text.h"
 #include "engine/input/Menu.h"
 #include "rewards/WeightedDraw.h"
 
@@ -19,7 +20,7 @@ public:
     void giftBoxIsLock() { menu->setEnabled(false); }
     void giftBosIsUnlock() { menu->setEnabled(true); }
 
-    static std::string getKeyForIndex(int index) { return "Gift_" + std::to_string(index); }
+    static std::string getKeyForIndex(int index) { return engine::format("Gift_%d", index); }
     std::string getKey() const { return getKeyForIndex(indexID); }
 
     int getIndexID() const { return indexID; }

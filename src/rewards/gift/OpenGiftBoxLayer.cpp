@@ -20,8 +20,6 @@ constexpr int kCoinZ = 4;
 constexpr float kPercentPerSecond = 40;
 constexpr const char* kProgressTimer = "progress";
 
-void report(std::string_view item) { MVFirebaseHelper::firebaseSelectContentEvents("GiftBox", item); }
-
 void pay(int coins, GoldExpendFrom source) {
     profile().addGoldNumber(coins);
     MVFirebaseHelper::firebaseEarnVirtualCurrency(source, coins);
@@ -48,6 +46,10 @@ bool OpenGiftBoxLayer::initWithBonus(int pickedIndex, int bonus) {
 void OpenGiftBoxLayer::loadResources() { loadGiftArt(); }
 
 void OpenGiftBoxLayer::unloadResources() { unloadGiftArt(); }
+
+void OpenGiftBoxLayer::report(const char* item) {
+    MVFirebaseHelper::firebaseSelectContentEvents("GiftBox", item);
+}
 
 void OpenGiftBoxLayer::onEnter() {
     LayerAlertBase::onEnter();
@@ -91,7 +93,7 @@ void OpenGiftBoxLayer::giftBoxOpenAction() {
     rewardsNode->run(fadeIn(0.2f));
     playSound(EffectOpenGiftBox);
     // The buttons answer from the end of the entrance, so a choice may have been made by now.
-    isLock = collected;
+    isLock = isRewardTaken();
     if (videoState != VideoState::Playing) layerUnlock();
 }
 
@@ -106,7 +108,7 @@ void OpenGiftBoxLayer::collectButtonAction() {
 }
 
 void OpenGiftBoxLayer::checkShowPickGiftBoxRewards() {
-    if (collected) return;
+    if (isRewardTaken()) return;
     collected = isLock = true;
     profile().addOpenGiftBoxCount(1);
     report("Press_Claim");
@@ -115,7 +117,7 @@ void OpenGiftBoxLayer::checkShowPickGiftBoxRewards() {
 }
 
 void OpenGiftBoxLayer::videoButtonAction() {
-    if (collected) return;
+    if (isRewardTaken()) return;
     playSound(EffectButton);
     if (!MVAdController::showVideoAd()) return offerAgain();
     videoState = VideoState::Playing;
@@ -133,7 +135,7 @@ void OpenGiftBoxLayer::videoAdsDidShow() { videoState = VideoState::Playing; }
 
 void OpenGiftBoxLayer::videoAdsDidDismiss() {
     if (videoState == VideoState::Playing) offerAgain();
-    layerUnlock();
+    if (!isDismissing) layerUnlock();
 }
 
 void OpenGiftBoxLayer::videoAdsDidCache() {
@@ -143,8 +145,8 @@ void OpenGiftBoxLayer::videoAdsDidCache() {
 void OpenGiftBoxLayer::videoAdsCompleted() {
     videoState = VideoState::Completed;
     // A leaving panel would fill a step and be gone before it had paid.
-    if (collected || isDismissing) return;
-    collected = isLock = true;
+    if (isRewardTaken() || isDismissing) return;
+    videoRewarded = isLock = true;
     layerIsLock();
 
     profile().addOpenGiftBoxCount(1);

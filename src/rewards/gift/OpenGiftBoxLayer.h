@@ -5,6 +5,7 @@
 #include "platform/ads/VideoAdObserver.h"
 #include "ui/kit/GoldCounter.h"
 #include "ui/kit/LayerAlertBase.h"
+#include "ui/kit/Pieces.h"
 
 class VideoGiftBox;
 
@@ -46,6 +47,8 @@ private:
 
     static void loadResources();
     static void unloadResources();
+    static void report(const char* item);
+    bool isRewardTaken() const { return collected || videoRewarded; }
 
     // The opening and the two rewards
 
@@ -79,12 +82,9 @@ private:
     // The drawing, in OpenGiftBoxLayerView.cpp
 
     /// A point of the panel, `down` art pixels below its top.
-    engine::Vec2 fromTop(float x, float down) const;
+    engine::Vec2 fromTop(float x, float down) const { return {x, belowTop(down).y}; }
     engine::Vec2 collectSlot() const;
     engine::Vec2 videoSlot() const;
-    /// Puts `node` on the panel in place of whatever `slot` holds.
-    void replace(engine::Node*& slot, engine::Node* node, engine::Vec2 position, int z = 1);
-    static void conceal(engine::Node* node);
 
     void buildView();
     void addProgressRow();
@@ -120,8 +120,9 @@ private:
     float targetPercentage = 0;
     bool didStartUpdate = false;
     VideoState videoState = VideoState::Idle;
-    /// One of the two rewards has been taken.
     bool collected = false;
+    bool videoRewarded = false;
+    bool videoButtonReported = false;
     bool isLock = true;
 
     engine::Skeleton* boxArmature = nullptr;

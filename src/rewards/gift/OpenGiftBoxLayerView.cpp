@@ -6,7 +6,6 @@
 #include "foundation/language/MVLanguageHelper.h"
 #include "foundation/resolution/Art.h"
 #include "platform/ads/MVAdController.h"
-#include "platform/analytics/MVFirebaseHelper.h"
 #include "rewards/gift/GiftArt.h"
 #include "rewards/gift/OpenGiftBoxLayer.h"
 #include "rewards/gift/VideoGiftBox.h"
@@ -53,26 +52,15 @@ Sprite* OpenGiftBoxLayer::getBGSprite() { return sweptBackdrop("Game/VideoGiftLa
 
 Vec2 OpenGiftBoxLayer::backgroundPosition() const { return windowSize().center() - artPoint(0, 65); }
 
-Vec2 OpenGiftBoxLayer::fromTop(float x, float down) const { return {x, bgNode->height() - art(down)}; }
-
 Vec2 OpenGiftBoxLayer::collectSlot() const { return fromTop(art(159), kButtonRow); }
 
 Vec2 OpenGiftBoxLayer::videoSlot() const { return fromTop(bgNode->width() - art(197), kButtonRow); }
 
-void OpenGiftBoxLayer::replace(Node*& slot, Node* node, Vec2 position, int z) {
-    bgNode->removeChild(slot);
-    slot = bgNode->place(node, position, z);
-}
-
-void OpenGiftBoxLayer::conceal(Node* node) {
-    if (node) node->setVisible(false);
-}
-
 void OpenGiftBoxLayer::buildView() {
-    bgNode->place(captionSprite("VideoGiftLayer/title"), fromTop(bgNode->width() / 2, 71), 1);
+    bgNode->place(captionSprite("VideoGiftLayer/title"), belowTop(71), 1);
     showGoldSprite();
 
-    const Vec2 box = fromTop(bgNode->width() / 2, 295);
+    const Vec2 box = belowTop(295);
     boxArmature = bgNode->place(giftArmature(), box, 2);
     if (boxArmature) {
         boxArmature->setTag(kArmatureTag);
@@ -100,6 +88,7 @@ void OpenGiftBoxLayer::addProgressRow() {
 
 void OpenGiftBoxLayer::showGoldSprite() {
     const Vec2 position{bgNode->width() - art(40), bgNode->height() + art(160, 180, 180) - bannerDrop()};
+    discard(goldNode);
     goldNode = bgNode->place(GoldCounter::create(profile().getGoldNumber()), position, 1);
 }
 
@@ -109,20 +98,22 @@ void OpenGiftBoxLayer::adjustPosition() {
 }
 
 void OpenGiftBoxLayer::showRewardsNode(Vec2 box) {
+    discard(rewardsNode);
     rewardsNode =
         bgNode->place(coinAmountNode(std::to_string(coins)), box + artPoint(-5, 80), 2, anchors::kBottom);
     rewardsNode->setOpacity(0);
 }
 
 void OpenGiftBoxLayer::showWatchVideoText() {
-    replace(watchVideoText, captionSprite("VideoGiftLayer/watchVideo"),
-            fromTop(bgNode->width() / 2, kTextRow));
+    discard(watchVideoText);
+    watchVideoText = bgNode->place(captionSprite("VideoGiftLayer/watchVideo"), belowTop(kTextRow), 1);
     hiddenDescriptionText();
     hiddenAmazingSprite();
 }
 
 void OpenGiftBoxLayer::showAmazingSprite() {
-    replace(amazingSprite, captionSprite("VideoGiftLayer/amazing"), fromTop(bgNode->width() / 2, kTextRow));
+    discard(amazingSprite);
+    amazingSprite = bgNode->place(captionSprite("VideoGiftLayer/amazing"), belowTop(kTextRow), 1);
     hiddenDescriptionText();
     hiddenWatchVideoText();
 }
@@ -130,10 +121,12 @@ void OpenGiftBoxLayer::showAmazingSprite() {
 void OpenGiftBoxLayer::showDescriptionText() {
     const DescriptionLayout layout = descriptionLayout();
     const int boxesLeft = VideoGiftBox::kSteps - profile().getVideoCountOfGiftBox();
-    replace(moreBoxText, captionSprite("VideoGiftLayer/moreBox"),
-            fromTop(bgNode->width() / 2 + art(layout.shift), kTextRow));
-    replace(boxesLeftLabel, giftNumber(std::to_string(boxesLeft), "Box"),
-            fromTop(art(layout.numberX), layout.numberDown), 2);
+    discard(moreBoxText);
+    moreBoxText = bgNode->place(captionSprite("VideoGiftLayer/moreBox"),
+                                fromTop(bgNode->width() / 2 + art(layout.shift), kTextRow), 1);
+    discard(boxesLeftLabel);
+    boxesLeftLabel = bgNode->place(giftNumber(std::to_string(boxesLeft), "Box"),
+                                   fromTop(art(layout.numberX), layout.numberDown), 2);
     hiddenAmazingSprite();
     hiddenWatchVideoText();
 }
@@ -184,7 +177,7 @@ void OpenGiftBoxLayer::checkRefreshView() {
     if (!MVAdController::isVideoAdAvailable()) {
         showLoadingSprite();
         MVAdController::prepareVideos();
-    } else if (collected) {
+    } else if (isRewardTaken()) {
         showVideoUnableSprite();
     } else {
         showVideoButton();
@@ -199,15 +192,16 @@ void OpenGiftBoxLayer::showVideoButton() {
             videoNode(getVideoRewardsNumber(), true), pressed, [this] { videoButtonAction(); }, 20, false,
             ItemsActionWobble);
         menu->place(videoButton, videoSlot(), 1);
-        MVFirebaseHelper::firebaseSelectContentEvents("GiftBox", "Display_Video");
     }
     videoButton->setVisible(true);
     hiddenLoadingSprite();
     hiddenVideoUnableSprite();
+    if (!std::exchange(videoButtonReported, true)) report("Display_Video");
 }
 
 void OpenGiftBoxLayer::showVideoUnableSprite() {
-    replace(videoUnableNode, videoNode(getVideoRewardsNumber(), false), videoSlot());
+    discard(videoUnableNode);
+    videoUnableNode = bgNode->place(videoNode(getVideoRewardsNumber(), false), videoSlot(), 1);
     hiddenVideoButton();
     hiddenLoadingSprite();
 }
@@ -216,13 +210,14 @@ void OpenGiftBoxLayer::showLoadingSprite() {
     // Without the amount, which would lie right under the word.
     Sprite* face = frameSprite("VideoGiftLayer/videoButton.png");
     face->setColor(kVideoOffTint);
-    replace(loadingNode, loadingFace(face, 10, 4), videoSlot(), 3);
+    discard(loadingNode);
+    loadingNode = bgNode->place(loadingFace(face, 10, 4), videoSlot(), 3);
     hiddenVideoButton();
     hiddenVideoUnableSprite();
 }
 
 void OpenGiftBoxLayer::showCollectButton() {
-    if (collected) return;
+    if (isRewardTaken()) return;
     if (!collectButton) {
         collectButton = MVMenuItemSprite::createWithFace([this] { return collectNode(coins, true); },
                                                          [this] { collectButtonAction(); });
@@ -233,6 +228,7 @@ void OpenGiftBoxLayer::showCollectButton() {
 }
 
 void OpenGiftBoxLayer::showCollectUnableSprite() {
-    replace(collectUnableNode, collectNode(coins, false), collectSlot());
+    discard(collectUnableNode);
+    collectUnableNode = bgNode->place(collectNode(coins, false), collectSlot(), 1);
     hiddenCollectButton();
 }

@@ -50,7 +50,7 @@ void VideoGiftBox::showLockedSprite() {
 
 void VideoGiftBox::showLineLight() {
     if (boxState != GiftBoxJustEarned) return;
-    removeChild(lineLight);
+    discard(lineLight);
     lineLight = place(
         frameSprite(isLast() ? "VideoGiftLayer/lineLight.png" : "VideoGiftLayer/lineLightSm.png"), center());
     lineLight->setScale(2);
@@ -59,7 +59,7 @@ void VideoGiftBox::showLineLight() {
 
 void VideoGiftBox::showRewardsNode() {
     if (boxState != GiftBoxJustEarned || isLast()) return;
-    removeChild(rewardsNode);
+    discard(rewardsNode);
     rewardsNode = place(coinAmountNode('A' + std::to_string(rewardsNumber)), {width() / 2, height()}, 2,
                         anchors::kBottom);
     rewardsNode->setScale(0.6f);

@@ -24,11 +24,12 @@ constexpr const char* kSheet = "MainMenu/MysteryBoxLayer";
 constexpr const char* kBackground = "MainMenu/MysteryBoxLayerBG.pvr.ccz";
 constexpr float kFadeTime = 0.2f;
 constexpr float kVanishTime = 0.15f;
+constexpr float kExitTime = 0.4f;
 /// In art pixels.
 constexpr float kCardSpacing = 230;
 constexpr float kBoxHeight = 400;
 
-void track(const char* event) { MVFirebaseHelper::firebaseSelectContentEvents("LevelGiftBox", event); }
+void report(const char* item) { MVFirebaseHelper::firebaseSelectContentEvents("LevelGiftBox", item); }
 
 Action* vanish(float seconds = kVanishTime) { return together({scaleTo(seconds, 0), fadeOut(seconds)}); }
 
@@ -38,6 +39,8 @@ float sideOf(const MySteryBoxProduct* card) { return static_cast<float>(card->ge
 void playRewardsSound() { playSound(EffectMysteryBoxRewards); }
 
 void productRotation(MySteryBoxProduct* card) { card->showProductAction(); }
+
+void updateProductNum(DetailNode* counter) { counter->updateProductNum(); }
 
 }  // namespace
 
@@ -55,7 +58,7 @@ bool MysteryBoxLayer::init(const std::string& opener) {
     buildRewards();
 
     profile().setDidGuideMysteryBox(true);
-    track("Display");
+    report("Display");
     return true;
 }
 
@@ -186,7 +189,7 @@ void MysteryBoxLayer::hiddenOpenItem() {
 
 void MysteryBoxLayer::opentItemAction() {
     layerIsLock();
-    track("Press_Open");
+    report("Press_Open");
     showMysteryBoxOpen();
     profile().setDidGainMysteryBox(true);
 }
@@ -231,9 +234,7 @@ void MysteryBoxLayer::showClaimItem() {
     hiddenOpenItem();
 }
 
-void MysteryBoxLayer::hiddenClaimItem() {
-    if (claimItem) claimItem->setVisible(false);
-}
+void MysteryBoxLayer::hiddenClaimItem() { conceal(claimItem); }
 
 void MysteryBoxLayer::showTopContentNode() {
     const Vec2 rest = countersBar->position();
@@ -247,7 +248,7 @@ void MysteryBoxLayer::hiddenTopContentNode() { countersBar->run(vanish()); }
 void MysteryBoxLayer::claimItemAction() {
     playSound(EffectButton);
     layerIsLock();
-    track("Press_Claim");
+    report("Press_Claim");
     startClaimAction();
 }
 
@@ -266,7 +267,7 @@ void MysteryBoxLayer::startClaimAction() {
         flyPrize(contentNode, frameSprite(cardIconOf(card->getProductType())),
                  belowTop(60) + artPoint(kCardSpacing * sideOf(card), 0), contentNode->toLocal(leftEdge),
                  kFlightZ, flight);
-        after(start + flight.appearTime + flight.flightTime, [counter] { counter->updateProductNum(); });
+        after(start + flight.appearTime + flight.flightTime, [counter] { updateProductNum(counter); });
         start += 0.2f;
     }
     after(start + 1, [this] { hiddenRewardsProduct(); });
@@ -294,7 +295,8 @@ void MysteryBoxLayer::dismiss() {
     Notifications::post(kNotificationCheckMysteryBox);
     layerIsLock();
     claimItem->run(vanish(kFadeTime));
-    after(0.4f, [this] { dismissActionDone(); });
+    bgSprite->run(sequence({delay(kExitTime), fadeOut(kFadeTime)}));
+    after(kExitTime, [this] { dismissActionDone(); });
 }
 
 void MysteryBoxLayer::dismissActionDone() {

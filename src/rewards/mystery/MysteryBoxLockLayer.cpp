@@ -96,10 +96,6 @@ void MysteryBoxLockLayer::addProgress(float percentage) {
         ->setPercentage(percentage);
 }
 
-Vec2 MysteryBoxLockLayer::belowTop(float pixels) const {
-    return {bgNode->width() / 2, bgNode->height() - art(pixels)};
-}
-
 void MysteryBoxLockLayer::closeItemAction() {
     playGameSoundEffect(EffectButton);
     dismiss();

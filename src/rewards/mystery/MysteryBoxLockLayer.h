@@ -28,8 +28,6 @@ private:
     void addBox();
     void addGoal(int stage);
     void addProgress(float percentage);
-    /// On the panel's middle line, so many art pixels below its top.
-    engine::Vec2 belowTop(float pixels) const;
     void closeItemAction();
 
     std::string openerName;

@@ -3,7 +3,6 @@
 #include "data/DataSource.h"
 #include "foundation/util/MVRandomHelper.h"
 #include "platform/analytics/MVFirebaseHelper.h"
-#include "rewards/WeightedDraw.h"
 #include "ui/props/PropKind.h"
 
 using namespace morvek;
@@ -21,7 +20,7 @@ const PropKind* propOf(MySteryBoxProductType type) {
     }
 }
 
-bool chance(int percent) { return drawByWeight({percent, 100 - percent}) == 0; }
+bool chance(int percent) { return MVRandomHelper::randomIntBetween(0, 100) < percent; }
 
 /// Any kind from the rocket up to and including `last`.
 MySteryBoxProductType anyUpTo(MySteryBoxProductType last) {

@@ -12,7 +12,6 @@ using namespace morvek;
 namespace {
 
 enum ZOrder { kBackgroundZ, kMenuZ, kPictureZ, kCountZ, kBadgeZ };
-constexpr Color kHeldTint{180, 180, 180};
 
 struct Pack {
     int units;
@@ -57,11 +56,13 @@ bool BuyToolCellNode::init(int index, PropData* prop, Callback callback) {
 }
 
 void BuyToolCellNode::fishPartition() {
+    discard(propIcon);
     if (const PropKind* kind = findPropKind(propID))
         propIcon = place(frameSprite(kind->icon), {art(75), height() / 2 - art(7)}, kPictureZ);
 }
 
 void BuyToolCellNode::fishNumPartition() {
+    discard(countLabel);
     countLabel = MVLabelSpriteFrame::create('X' + std::to_string(rewardsNum), "BuyToolsLayer/fishNum",
                                             std::string(kBuyToolsSheet) + ".pvr.ccz");
     countLabel->setCharacterOffset(artPoint(-7, 0));
@@ -69,28 +70,29 @@ void BuyToolCellNode::fishNumPartition() {
 }
 
 void BuyToolCellNode::buyButtonPartition(Callback callback) {
+    discard(buyButton, menu);
     menu = Menu::create();
     addChild(menu, kMenuZ);
-    auto* button = MVMenuItemSprite::createWithNormal(group(contentSize()), nullptr, std::move(callback));
-    button->setDelegate(this);
-    menu->place(button, center())->setTag(currentIndex);
+    buyButton = MVMenuItemSprite::createWithNormal(group(contentSize()), nullptr, std::move(callback));
+    buyButton->setDelegate(this);
+    menu->place(buyButton, center())->setTag(currentIndex);
 }
 
 void BuyToolCellNode::buyNodePartition() {
+    discard(priceLabel, priceCoin, priceTag);
     priceTag = place(frameSprite("BuyToolsLayer/buyToolsBtn.png"),
                      {width() - art(123), height() / 2 - art(6)}, kPictureZ);
-    priceTag->setCascadeColor(true);
     const float middle = priceTag->height() / 2;
-    priceTag->place(MVLabelSpriteFrame::create(std::to_string(magicFishPrices), "PriceNumber/p",
-                                               "MainMenu/Store/PriceNumber.pvr.ccz"),
-                    {art(90), middle + art(5)});
-    priceTag->place(frameSprite("CommonResource/goldSM.png"), {priceTag->width() - art(51), middle + art(7)});
+    priceLabel = priceTag->place(priceNumber(std::to_string(magicFishPrices)), {art(90), middle + art(5)});
+    priceCoin = priceTag->place(frameSprite("CommonResource/goldSM.png"),
+                                {priceTag->width() - art(51), middle + art(7)});
 }
 
 void BuyToolCellNode::showOffSprite(const char* caption) {
+    discard(offText, offBadge);
     const float lift = MVLanguageHelper::getCurrentLanguage() == LanguagePortuguese ? 6 : 2;
-    offBadge = stacked(frameSprite("BuyToolsLayer/offBG.png"), captionSprite(caption), artPoint(0, lift));
-    offBadge->setCascadeColor(true);
+    offText = captionSprite(caption);
+    offBadge = stacked(frameSprite("BuyToolsLayer/offBG.png"), offText, artPoint(0, lift));
     place(offBadge, {width() - art(203), height() - art(29)}, kBadgeZ)->run(throb());
 }
 
@@ -102,12 +104,13 @@ void BuyToolCellNode::unlockAction() {
     if (menu) menu->setEnabled(true);
 }
 
-void BuyToolCellNode::MenuItemSpriteDelegte_Selected() { selectedState(kHeldTint); }
+void BuyToolCellNode::MenuItemSpriteDelegte_Selected() { selectedState(kHeldRowTint); }
 
 void BuyToolCellNode::MenuItemSpriteDelegte_Unselected() { selectedState(kWhite); }
 
 void BuyToolCellNode::selectedState(Color color) {
-    for (Node* part : std::initializer_list<Node*>{priceTag, propIcon, countLabel, offBadge}) {
+    for (Node* part : std::initializer_list<Node*>{priceTag, priceLabel, priceCoin, propIcon, countLabel,
+                                                   offBadge, offText}) {
         if (part) part->setColor(color);
     }
 }

@@ -3,7 +3,7 @@
 #include "data/props/PropData.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "ui/kit/MVLabelSpriteFrame.h"
+#include "rewards/store/StoreArt.h"
 #include "ui/kit/MVMenuItemSprite.h"
 
 /// The sheet of the prop offer and its rows.
@@ -25,7 +25,7 @@ public:
 
     void lockAction();
     void unlockAction();
-    static const char* bgImgName() { return "CommonResource/shopCellBarBg.png"; }
+    static const char* bgImgName() { return kStoreRowFrame; }
 
     void MenuItemSpriteDelegte_Selected() override;
     void MenuItemSpriteDelegte_Unselected() override;
@@ -56,8 +56,12 @@ private:
     PropID propID{};
     engine::RefPtr<PropData> propData;
     engine::Menu* menu = nullptr;
+    morvek::MVMenuItemSprite* buyButton = nullptr;
     engine::Sprite* priceTag = nullptr;
+    morvek::MVLabelSpriteFrame* priceLabel = nullptr;
+    engine::Sprite* priceCoin = nullptr;
     engine::Sprite* offBadge = nullptr;
+    engine::Sprite* offText = nullptr;
     engine::Sprite* propIcon = nullptr;
     morvek::MVLabelSpriteFrame* countLabel = nullptr;
 };

@@ -39,7 +39,7 @@ bool BuyToolsLayer::init(PropID id) {
     return true;
 }
 
-Sprite* BuyToolsLayer::getBGSprite() { return sweptBackdrop("MainMenu/Store/StoreAlertBG.pvr.ccz"); }
+Sprite* BuyToolsLayer::getBGSprite() { return sweptBackdrop(kStorePanelPicture); }
 
 Vec2 BuyToolsLayer::backgroundPosition() const {
     return LayerAlertBase::backgroundPosition() - Vec2{0, art(74, 74, 64)};
@@ -48,7 +48,7 @@ Vec2 BuyToolsLayer::backgroundPosition() const {
 void BuyToolsLayer::loadResources() {
     loadSheet(kPropsSheet);
     loadSheet(kBuyToolsSheet);
-    loadSheet("MainMenu/Store/PriceNumber");
+    loadSheet(kPriceSheet);
 }
 
 void BuyToolsLayer::unloadResources() { unloadSheet(kBuyToolsSheet); }
@@ -89,7 +89,7 @@ void BuyToolsLayer::showPacks() {
 void BuyToolsLayer::onEnter() {
     LayerAlertBase::onEnter();
     for (const char* goldChanged : {kNotificationDidPurchaseProduct, kNotificationDidGetMagicFish})
-        observe(goldChanged, [this] { updateGoldLabel(); });
+        observe(goldChanged, [this] { didGetMagicFish(); });
 }
 
 void BuyToolsLayer::onExit() {

@@ -49,6 +49,7 @@ private:
     void buyCellButtonAction(int index);
     void shopButtonAction();
     void closeButtonAction();
+    void didGetMagicFish() { updateGoldLabel(); }
 
     Cells cellNodeArray;
     BuyToolsLayerDelegate* delegate = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/ads/MVAdController.h"
 #include "platform/analytics/MVUmengHelper.h"
 #include "rewards/RewardNotifications.h"
+#include "rewards/store/StoreArt.h"
 #include "ui/kit/Pieces.h"
 
 using namespace engine;
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kSheet = "MainMenu/Store/Store";
 constexpr const char* kSaleTick = "saleTick";
 constexpr int kShadeOpacity = 210;
+constexpr int kBannerMoveTag = 1;
 
 /// The cells' container, and their centres from its top left, in art pixels.
 constexpr Size kShelf{620, 682};
@@ -39,13 +41,12 @@ bool StoreAlertLayer::initWithSource(const std::string& from) {
     fromString = from;
     textSheet = languageSheet("MainMenu/Store/StoreText");
     loadSheet(kSheet);
-    loadSheet("MainMenu/Store/PriceNumber");
+    loadSheet(kPriceSheet);
     loadSheet(textSheet);
 
     shadeLayer = clearShade();
     addChild(shadeLayer);
-    bgNode = place(panelOn(sweptBackdrop("MainMenu/Store/StoreAlertBG.pvr.ccz")),
-                   {width() / 2, panelY(art(65, 41, 41))});
+    bgNode = place(panelOn(sweptBackdrop(kStorePanelPicture)), {width() / 2, panelY(art(65, 41, 41))});
     checkCanChangeSpeicalSaleState();
 
     bgNode->place(frameSprite("StoreText/Title.png"), fromTop(MVLanguageHelper::isChinese() ? 0 : 5),
@@ -115,12 +116,17 @@ void StoreAlertLayer::dismiss() {
 
 void StoreAlertLayer::didDismiss() {
     isDismissing = false;
+    // A video that completed during the exit has paid, and its coins will never land.
+    if (videoState == kVideoPaying) Notifications::post(kNotificationDidGetMagicFish);
     unloadSheet(kSheet);
     unloadSheet(textSheet);
     removeFromParent();
 }
 
-void StoreAlertLayer::adjustPosition() { bgNode->run(moveTo(0.3f, {bgNode->x(), panelY(art(41))})); }
+void StoreAlertLayer::adjustPosition() {
+    bgNode->stopAction(kBannerMoveTag);
+    bgNode->run(moveTo(0.3f, {bgNode->x(), panelY(art(41))}), kBannerMoveTag);
+}
 
 void StoreAlertLayer::onEnter() {
     Layer::onEnter();
@@ -155,6 +161,7 @@ void StoreAlertLayer::setStoreNodeIsLock(bool lock) {
 // Packs and gold
 
 void StoreAlertLayer::initGoldSprite() {
+    discard(goldSprite);
     goldSprite = bgNode->place(GoldCounter::create(profile().getGoldNumber()),
                                {bgNode->width() - art(60), bgNode->height() + art(96, 106, 117)}, kContentZ);
 }
@@ -218,7 +225,7 @@ void StoreAlertLayer::bottomPart() {
 }
 
 void StoreAlertLayer::timeNodePart() {
-    discard(timeNode);
+    discard(timeLabel, timeNode);
     Sprite* clock = frameSprite("Store/clock.png");
     Sprite* caption = frameSprite("StoreText/time.png");
     Sprite* well = frameSprite("Store/timeBG.png");

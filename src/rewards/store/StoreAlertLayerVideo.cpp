@@ -39,15 +39,11 @@ Node* videoItemNode(bool dim) {
     return stacked(button, row, artPoint(0, 4));
 }
 
-void conceal(Node* node) {
-    if (node) node->setVisible(false);
-}
-
 }  // namespace
 
 void StoreAlertLayer::showVideoAdsNode() {
-    Sprite* background = frameSprite("Store/watchingVideoBG.png");
-    videoAdsNode = bgNode->place(panelOn(background), fromTop(821), kContentZ);
+    discard(videoAdsNode);
+    videoAdsNode = bgNode->place(panelOn(frameSprite("Store/watchingVideoBG.png")), fromTop(821), kContentZ);
     const float y = videoAdsNode->height() / 2 + art(5);
     videoAdsNode->place(frameSprite("CommonResource/gold.png"), {art(93), y}, 1);
     videoAdsNode->place(frameSprite("StoreText/freeCoin.png"), {art(131), y}, 1, anchors::kLeft);
@@ -112,9 +108,12 @@ void StoreAlertLayer::stopVideoUpdateTimes() {
 void StoreAlertLayer::videoUpdateTimes() {
     if (!videoTimeLabel) return;
     const double left = profile().getShopVideoAdsCoolTimes() - Clock::current().now();
-    if (left > 0) return videoTimeLabel->setString(countdownText(left));
-    stopVideoUpdateTimes();
-    checkShowVideoAdsView();
+    if (left <= 0) {
+        stopVideoUpdateTimes();
+        checkShowVideoAdsView();
+    } else {
+        videoTimeLabel->setString(countdownText(left));
+    }
 }
 
 void StoreAlertLayer::showVideoPlayLimit() {

@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "foundation/language/MVLanguageHelper.h"
 #include "foundation/resolution/Art.h"
+#include "rewards/store/StoreArt.h"
 #include "ui/kit/Pieces.h"
 
 using namespace engine;
@@ -11,13 +12,6 @@ using namespace morvek;
 namespace {
 
 enum Z { kBackgroundZ, kButtonZ, kPictureZ, kCountZ, kBadgeZ = 5 };
-
-constexpr Color kPressedTint{180, 180, 180};
-constexpr const char* kBarBackground = "CommonResource/shopCellBarBg.png";
-
-MVLabelSpriteFrame* priceNumber(const CoinPack& pack) {
-    return MVLabelSpriteFrame::create(pack.priceText, "PriceNumber/p", "MainMenu/Store/PriceNumber.pvr.ccz");
-}
 
 Sprite* priceButton(MVLabelSpriteFrame* price) {
     return stacked(frameSprite("Store/buyBtn.png"), price, artPoint(0, 5));
@@ -43,7 +37,7 @@ bool StoreCellNode::initWithPack(int slot, bool isNormalPeriod, Callback callbac
     currentIndex = slot;
     cellTypeFit();
 
-    Sprite* background = frameSprite(cellType == StoreCellBlock ? "Store/cellBlockBg.png" : kBarBackground);
+    Sprite* background = frameSprite(cellType == StoreCellBlock ? "Store/cellBlockBg.png" : kStoreRowFrame);
     setContentSize(background->contentSize());
     place(background, center(), kBackgroundZ);
     if (cellType == StoreCellBlock) {
@@ -77,16 +71,16 @@ void StoreCellNode::buttonPartition(Callback callback) {
 
     const auto choose = [this, callback = std::move(callback)] { callback(currentIndex); };
     if (cellType == StoreCellBlock) {
-        Label* pressedPrice = priceNumber(*coinPack);
-        pressedPrice->setColor(kPressedTint);
-        buyMenuItem = MVMenuItemSprite::createWithNormal(priceButton(priceNumber(*coinPack)),
+        Label* pressedPrice = priceNumber(coinPack->priceText);
+        pressedPrice->setColor(kHeldRowTint);
+        buyMenuItem = MVMenuItemSprite::createWithNormal(priceButton(priceNumber(coinPack->priceText)),
                                                          priceButton(pressedPrice), choose);
         buyMenuItem->setPosition({width() / 2, height() - art(252)});
     } else {
-        Sprite* clear = frameSprite(kBarBackground);
+        Sprite* clear = frameSprite(kStoreRowFrame);
         clear->setOpacity(0);
-        Sprite* pressed = frameSprite(kBarBackground);
-        pressed->setColor(kPressedTint);
+        Sprite* pressed = frameSprite(kStoreRowFrame);
+        pressed->setColor(kHeldRowTint);
         buyMenuItem = MVMenuItemSprite::createWithNormal(clear, pressed, choose);
         buyMenuItem->setPosition(center());
         buyMenuItem->setDelegate(this);
@@ -97,7 +91,7 @@ void StoreCellNode::buttonPartition(Callback callback) {
 void StoreCellNode::buyNodePartition() {
     discard(priceLabel, buyNode);
     if (cellType == StoreCellBlock || !coinPack) return;
-    priceLabel = priceNumber(*coinPack);
+    priceLabel = priceNumber(coinPack->priceText);
     buyNode = place(priceButton(priceLabel), {width() - art(116), height() / 2 - art(6)}, kPictureZ);
 }
 
@@ -133,7 +127,7 @@ void StoreCellNode::hotSpritePartition() {
 
 void StoreCellNode::selectedState(bool isSelected) {
     for (Node* part : std::initializer_list<Node*>{buyNode, priceLabel, fishSprite, fishNumLabel}) {
-        if (part) part->setColor(isSelected ? kPressedTint : kWhite);
+        if (part) part->setColor(isSelected ? kHeldRowTint : kWhite);
     }
 }
 

@@ -31,12 +31,12 @@ bool LuckySpinLayer::init() {
     buildHeader();
     buildWheel();
     checkRefreshView();
-    track("Display");
+    report("Display");
     return true;
 }
 
-void LuckySpinLayer::track(const char* event) {
-    MVFirebaseHelper::firebaseSelectContentEvents("LuckySpin", event);
+void LuckySpinLayer::report(const char* item) {
+    MVFirebaseHelper::firebaseSelectContentEvents("LuckySpin", item);
 }
 
 void LuckySpinLayer::onEnter() {
@@ -175,7 +175,7 @@ void LuckySpinLayer::watchVideoButtonAction() {
     // A video may fail without ever showing, and must not pass for the last one, which was paid.
     didCompleteVideo = false;
     currentState = LuckySpinWatchingVideo;
-    if (!std::exchange(didLogPressVideo, true)) track("Press_Video");
+    if (!std::exchange(didLogPressVideo, true)) report("Press_Video");
     showLoadingSprite();
     layerIsLock();
 }
@@ -192,15 +192,16 @@ void LuckySpinLayer::videoAdsDidShow() {
 }
 
 void LuckySpinLayer::videoAdsCompleted() {
-    if (std::exchange(didCompleteVideo, true)) return;
+    // A leaving screen would be gone before its wheel had stopped.
+    if (isDismissing || std::exchange(didCompleteVideo, true)) return;
     showSpinSprite();
     startSpinAction();
     MVFirebaseHelper::firebaseEvents("LuckySpinVideo");
-    track("VideoCompleted");
+    report("VideoCompleted");
 }
 
 void LuckySpinLayer::videoAdsDidDismiss() {
-    if (didCompleteVideo) return;
+    if (didCompleteVideo || isDismissing) return;
     layerIsUnlock();
     checkRefreshView();
     currentState = LuckySpinIdle;

@@ -54,7 +54,7 @@ private:
     /// Within `contentNode`.
     enum ZOrder { kHeaderZ = 1, kWheelZ, kHubZ, kMenuZ, kUnableZ, kPointerZ, kLightZ = 9, kPrizeZ, kAmountZ };
 
-    static void track(const char* event);
+    static void report(const char* item);
 
     void showActionDone();
     void dismissActionDone();

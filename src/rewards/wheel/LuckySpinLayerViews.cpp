@@ -16,13 +16,6 @@ namespace {
 
 constexpr const char* kHubFrame = "LuckySpinLayer/spinItemBg.png";
 
-/// Puts `fresh` in the place of the node that `slot` points to, if any.
-template <class T>
-T* renew(T*& slot, std::type_identity_t<T>* fresh) {
-    if (slot) slot->removeFromParent();
-    return slot = fresh;
-}
-
 void putAway(MenuItem* button) {
     if (!button) return;
     button->setEnabled(false);
@@ -85,8 +78,9 @@ float LuckySpinLayer::belowTop(float distance) const {
 Vec2 LuckySpinLayer::hubPosition() const { return wheelNode->position() + artPoint(1, 1); }
 
 void LuckySpinLayer::showGoldSprite() {
-    contentNode->place(renew(goldNode, GoldCounter::create(profile().getGoldNumber())),
-                       {panelSize.width - art(62), belowTop(art(65))}, kHeaderZ);
+    discard(goldNode);
+    goldNode = contentNode->place(GoldCounter::create(profile().getGoldNumber()),
+                                  {panelSize.width - art(62), belowTop(art(65))}, kHeaderZ);
 }
 
 void LuckySpinLayer::showMagicFishSprite() {
@@ -94,9 +88,9 @@ void LuckySpinLayer::showMagicFishSprite() {
                            .iconScale = art(1.3f),
                            .background = "LuckySpinLayer/goldBG.png",
                            .shift = 8};
-    contentNode->place(
-        renew(fishNode, GoldCounter::create(profile().getPropCountNumber(PropMagicFish), look)),
-        {panelSize.width - art(294), belowTop(art(65))}, kHeaderZ);
+    discard(fishNode);
+    fishNode = contentNode->place(GoldCounter::create(profile().getPropCountNumber(PropMagicFish), look),
+                                  {panelSize.width - art(294), belowTop(art(65))}, kHeaderZ);
 }
 
 void LuckySpinLayer::updateGoldNumbers() { goldNode->setAmount(profile().getGoldNumber()); }
@@ -107,21 +101,24 @@ void LuckySpinLayer::updateMagicFishNumbers() {
 
 void LuckySpinLayer::showSpinButton() {
     clearHub();
-    menu->place(renew(spinButton, hubButton(180, [this] { watchVideoButtonAction(); })), hubPosition(), 2);
-    if (!std::exchange(didLogDisplayVideo, true)) track("Display_Video");
+    discard(spinButton);
+    spinButton = menu->place(hubButton(180, [this] { watchVideoButtonAction(); }), hubPosition(), 2);
+    if (!std::exchange(didLogDisplayVideo, true)) report("Display_Video");
 }
 
 void LuckySpinLayer::showRetryButton() {
     clearHub();
     hiddenSpinUnalbleSprite();
-    menu->place(renew(retryButton, hubButton(150, [this] { retryButtonAction(); })), hubPosition(), 2);
+    discard(retryButton);
+    retryButton = menu->place(hubButton(150, [this] { retryButtonAction(); }), hubPosition(), 2);
 }
 
 void LuckySpinLayer::showLoadingSprite() {
     clearHub();
     hiddenSpinUnalbleSprite();
-    contentNode->place(renew(loadingSprite, frameSprite("LuckySpinLayer/spinItemGrayBg.png")), hubPosition(),
-                       kHubZ);
+    discard(loadingSprite);
+    loadingSprite =
+        contentNode->place(frameSprite("LuckySpinLayer/spinItemGrayBg.png"), hubPosition(), kHubZ);
     loadingSprite->place(loadingWord(), loadingSprite->center() - artPoint(0, 10), 1, anchors::kTop);
     Sprite* spinner = loadingSpinner();
     loadingSprite->place(spinner, loadingSprite->center() + Vec2{0, spinner->height() / 2}, 1);
@@ -129,7 +126,8 @@ void LuckySpinLayer::showLoadingSprite() {
 
 void LuckySpinLayer::showSpinSprite() {
     clearHub();
-    contentNode->place(renew(spinSprite, frameSprite(kHubFrame)), hubPosition(), kHubZ);
+    discard(spinSprite);
+    spinSprite = contentNode->place(frameSprite(kHubFrame), hubPosition(), kHubZ);
 }
 
 void LuckySpinLayer::clearHub() {
@@ -143,23 +141,19 @@ void LuckySpinLayer::hiddenSpinButton() { putAway(spinButton); }
 
 void LuckySpinLayer::hiddenRetryButton() { putAway(retryButton); }
 
-void LuckySpinLayer::hiddenLoadingSprite() {
-    if (loadingSprite) loadingSprite->setVisible(false);
-}
+void LuckySpinLayer::hiddenLoadingSprite() { conceal(loadingSprite); }
 
 void LuckySpinLayer::hiddenSpinSprite() {
     if (spinSprite) spinSprite->run(fadeOut(0.3f));
 }
 
 void LuckySpinLayer::showSpinUnableSprite() {
-    contentNode->place(renew(unableNode, panelOn(backdrop(kWheelCoverPicture))), wheelNode->position(),
-                       kUnableZ);
+    discard(unableNode);
+    unableNode = contentNode->place(panelOn(backdrop(kWheelCoverPicture)), wheelNode->position(), kUnableZ);
     spinButton->setEnabled(false);
 }
 
-void LuckySpinLayer::hiddenSpinUnalbleSprite() {
-    if (unableNode) unableNode->setVisible(false);
-}
+void LuckySpinLayer::hiddenSpinUnalbleSprite() { conceal(unableNode); }
 
 void LuckySpinLayer::showBottomNormal() {
     renewBottomBar();
@@ -179,7 +173,7 @@ void LuckySpinLayer::showBottomForTime() {
 }
 
 void LuckySpinLayer::renewBottomBar() {
-    refreshTimesLayer = nullptr;
-    contentNode->place(renew(bottomSprite, frameSprite("LuckySpinLayer/bottomBG.png")),
-                       {panelSize.width / 2, 0}, kWheelZ, anchors::kBottom);
+    discard(refreshTimesLayer, bottomSprite);
+    bottomSprite = contentNode->place(frameSprite("LuckySpinLayer/bottomBG.png"), {panelSize.width / 2, 0},
+                                      kWheelZ, anchors::kBottom);
 }

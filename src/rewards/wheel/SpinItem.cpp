@@ -51,9 +51,13 @@ void SpinItem::bonusFit() {
     umengKey = prize.analyticsKey;
 }
 
-void SpinItem::initIconSprite() { iconSprite = place(frameSprite(getIconFramName()), center(), 1); }
+void SpinItem::initIconSprite() {
+    discard(iconSprite);
+    iconSprite = place(frameSprite(getIconFramName()), center(), 1);
+}
 
 void SpinItem::initBonusLabel() {
+    discard(bonusLabel);
     bonusLabel =
         place(wheelNumber(std::to_string(bonusNumber), "bonusNum"), {width() / 2, -art(5)}, 1, anchors::kTop);
 }

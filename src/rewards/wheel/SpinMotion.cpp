@@ -5,14 +5,7 @@
 
 namespace {
 
-constexpr float kMaxSpeed = 602;
-constexpr float kAcceleration = 700;
-constexpr float kDeceleration = 190;
 constexpr float kCreepSpeed = 30;
-
-constexpr float kAccelerateTime = kMaxSpeed / kAcceleration;
-constexpr float kDecelerateTime = kMaxSpeed / kDeceleration;
-constexpr float kRampsAngle = kMaxSpeed * (kAccelerateTime + kDecelerateTime) / 2;
 
 /// Nearly eight turns, which leave the middle of the first segment at the top.
 constexpr float kFirstSegmentTarget = 2858;
@@ -21,12 +14,15 @@ constexpr float kFirstSegmentTarget = 2858;
 
 SpinMotion::SpinMotion(float startRotation, int segment)
     : rotation(startRotation),
-      targetRotation(kFirstSegmentTarget - kSegmentAngle * static_cast<float>(segment)),
-      uniformTime((targetRotation - startRotation - kRampsAngle) / kMaxSpeed) {}
+      targetRotation(kFirstSegmentTarget - kSegmentAngle * static_cast<float>(segment)) {
+    const float spinDistance = targetRotation - startRotation;
+    const float rampsAngle = maxSpeed * (accelerateTime + decelerateTime) / 2;
+    uniformTime = (spinDistance - rampsAngle) / maxSpeed;
+}
 
 void SpinMotion::advance(float seconds) {
     if (hasStopped) return;
-    if (spinTime > kAccelerateTime + uniformTime + kDecelerateTime) {
+    if (spinTime > accelerateTime + uniformTime + decelerateTime) {
         creep(seconds);
     } else {
         followPlan(seconds);
@@ -36,21 +32,21 @@ void SpinMotion::advance(float seconds) {
 void SpinMotion::followPlan(float seconds) {
     const float before = spinTime;
     const float speedBefore = spinSpeed;
-    const float brakeTime = kAccelerateTime + uniformTime;
-    const float endTime = brakeTime + kDecelerateTime;
+    const float brakeTime = accelerateTime + uniformTime;
+    const float endTime = brakeTime + decelerateTime;
 
     spinTime += seconds;
     spinSpeed =
-        std::clamp(std::min(kAcceleration * spinTime, kDeceleration * (endTime - spinTime)), 0.f, kMaxSpeed);
+        std::clamp(std::min(acceleration * spinTime, deceleration * (endTime - spinTime)), 0.f, maxSpeed);
 
     const float meanSpeed = (speedBefore + spinSpeed) / 2;
-    if (before < kAccelerateTime) {
+    if (before < accelerateTime) {
         // The frame that reaches full speed falls a little short, which leaves the creep its way to go.
-        rotation += meanSpeed * (std::min(spinTime, kAccelerateTime) - before);
+        rotation += meanSpeed * (std::min(spinTime, accelerateTime) - before);
     } else {
         const float running = std::clamp(brakeTime - before, 0.f, seconds);
         const float braking = std::min(spinTime, endTime) - before - running;
-        rotation += kMaxSpeed * running + meanSpeed * braking;
+        rotation += maxSpeed * running + meanSpeed * braking;
     }
 }
 

@@ -17,13 +17,19 @@ public:
     bool isAtRest() const { return hasStopped; }
 
 private:
+    static constexpr float maxSpeed = 602;
+    static constexpr float acceleration = 700;
+    static constexpr float deceleration = 190;
+    static constexpr float accelerateTime = maxSpeed / acceleration;
+    static constexpr float decelerateTime = maxSpeed / deceleration;
+
     void followPlan(float seconds);
     void creep(float seconds);
 
     float rotation;
     float targetRotation;
     /// How long the wheel runs at full speed.
-    float uniformTime;
+    float uniformTime = 0;
     float spinSpeed = 0;
     float spinTime = 0;
     bool hasStopped = false;

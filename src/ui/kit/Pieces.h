@@ -38,6 +38,11 @@ void discard(Fields&... fields) {
     ((fields ? fields->removeFromParent() : void(), fields = nullptr), ...);
 }
 
+/// Hides a node that may not have been built yet.
+inline void conceal(engine::Node* node) {
+    if (node) node->setVisible(false);
+}
+
 /// A black, window-sized layer, clear until it is faded in.
 engine::ColorLayer* clearShade();
 engine::Label* systemLabel(const std::string& text, float fontSize, const engine::Label::Layout& layout = {});

@@ -13,10 +13,7 @@
 
 using namespace engine;
 using namespace morvek;
-using testing::_;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::Pair;
+using namespace testing;
 
 namespace {
 
@@ -112,7 +109,7 @@ TEST(GiftPanel, CollectingPaysOnceTellsTheOwnerAndUnloads) {
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(game.audio.count("coins"), 8);
     EXPECT_FALSE(TextureCache::find("Game/VideoGiftLayer.pvr.ccz"));
-    EXPECT_FALSE(TextureCache::find("Game/Particle/OpenGiftBox/OpenGiftBox0.png"));
+    EXPECT_THAT(TextureCache::all(), Each(Key(Not(HasSubstr("OpenGiftBox")))));
 }
 
 TEST(GiftPanel, FourVideosPayDoubleAndTheFifthPaysTwentyAndStartsOver) {
@@ -151,6 +148,20 @@ TEST(GiftPanel, NoVideoOutcomePaysTwiceOrLeavesItLocked) {
         EXPECT_EQ(game.gold() - goldBefore, isCompleted(outcome) ? 6 : 3);
         EXPECT_EQ(game.user().getVideoCountOfGiftBox(), isCompleted(outcome) ? 1 : 0);
     }
+}
+
+TEST(GiftPanel, ALeavingPanelNeitherFillsAStepNorTakesATap) {
+    Game game;
+    ScriptedAds ads(game);
+    OpenGiftBoxLayer* panel = openBox(game);
+    game.tap(kVideo);
+    panel->closeButtonAction();
+    ads.finishVideo(VideoOutcome::Completed);
+    game.tap(kCollect);
+    waitUntilClosed(game);
+    EXPECT_EQ(game.gold(), 0);
+    EXPECT_EQ(game.user().getVideoCountOfGiftBox(), 0);
+    EXPECT_EQ(game.user().getOpenGiftBoxCount(), 0);
 }
 
 TEST(GiftPanel, ASavedFullRowOffersItsLastStepAgain) {

@@ -88,6 +88,18 @@ TEST(PropOffer, OneGoldShortOpensTheStoreAndWaitsBeneathIt) {
     EXPECT_EQ(stock(PropRockets), 3);
 }
 
+TEST(PropOffer, ARowIsTintedWhileHeldAndSlidingOffBuysNothing) {
+    Game game({.gold = 500});
+    game.play();
+    game.press(openOffer(game, PropBombs)->getCellNodeArray().at(2)->worldPosition());
+    const engine::Node* coin = game.sprites("CommonResource/goldSM.png").at(0);
+    EXPECT_EQ(coin->color(), (engine::Color{180, 180, 180}));
+    game.drag({1, 1});
+    game.release({1, 1});
+    EXPECT_EQ(coin->color(), engine::kWhite);
+    EXPECT_EQ(game.gold(), 500);
+}
+
 TEST(Gallery, PropOffer) {
     forEachLook([](const StageOptions& options) {
         Game game({.on = options, .gold = 140});

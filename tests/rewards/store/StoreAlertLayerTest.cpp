@@ -149,6 +149,18 @@ TEST(Store, NoVideoOutcomePaysTwiceOrLeavesItLocked) {
     }
 }
 
+TEST(Store, AVideoThatCompletesDuringTheExitIsPaidAndAnnounced) {
+    Shop shop;
+    shop.open();
+    shop.tap(kWatch);
+    shop.tap("Store/Close.png");
+    shop.ads.finishVideo(VideoOutcome::Completed);
+    shop.wait(2.5f);
+    EXPECT_FALSE(shop.find<StoreAlertLayer>());
+    EXPECT_EQ(shop.gold(), 53);
+    EXPECT_EQ(shop.goldAnnouncements, 1);
+}
+
 TEST(Store, VideosLoadCoolDownAndStopAtTheDailyLimitUntilMidnight) {
     Shop shop;
     shop.ads.hasVideo = false;
@@ -178,15 +190,18 @@ TEST(Store, VideosLoadCoolDownAndStopAtTheDailyLimitUntilMidnight) {
     EXPECT_EQ(shop.gold(), 50 + 9 * 3);
 }
 
-TEST(Store, MakesRoomForTheBanner) {
+TEST(Store, MakesRoomForTheBannerHoweverFastItComesAndGoes) {
     Shop shop({.frame = {768, 1280}});
     shop.open();
     const Node* close = shop.sprites("Store/Close.png").at(0);
     const float y = close->worldPosition().y;
 
-    shop.ads.showBanner();
-    shop.find<StoreAlertLayer>()->adjustPosition();
-    shop.wait(0.4f);
+    for (const bool isShown : {true, false, true}) {
+        isShown ? shop.ads.showBanner() : shop.ads.hideBanner();
+        shop.find<StoreAlertLayer>()->adjustPosition();
+        shop.wait(0.1f);
+    }
+    shop.wait(0.3f);
     EXPECT_NEAR(y - close->worldPosition().y, 41 / 1.6f, 0.01f);
 }
 

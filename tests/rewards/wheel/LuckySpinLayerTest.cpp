@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/render/TextureCache.h"
 #include "foundation/date/MVDateKitHelper.h"
+#include "platform/ads/MVVideoAdCallback.h"
 #include "rewards/RewardNotifications.h"
 #include "rewards/wheel/WheelArt.h"
 #include "support/Gallery.h"
@@ -146,6 +147,17 @@ TEST(LuckyWheel, NoVideoOutcomePaysTwiceOrLeavesTheScreenLocked) {
         wheel.wait(0.5f);
         ASSERT_FALSE(wheel.find<LuckySpinLayer>());
     }
+}
+
+TEST(LuckyWheel, LateReportsOfAVideoDoNotWakeALeavingScreen) {
+    Wheel wheel;
+    wheel.open();
+    wheel.watch(VideoOutcome::ClosedEarly);
+    wheel.tap(kClose);
+    MVVideoAdCallback::videoAdsDidDismiss(VideoAdsAdmob);
+    EXPECT_FALSE(wheel.startsVideo());
+    MVVideoAdCallback::videoAdsCompleted(VideoAdsAdmob);
+    EXPECT_EQ(wheel.layer->getCurrentState(), LuckySpinIdle);
 }
 
 TEST(LuckyWheel, CountsDownTenMinutesBetweenSpinsEvenWhenReopened) {
