@@ -69,6 +69,7 @@ Stage::~Stage() {
 void Stage::step(float seconds) {
     clock.seconds += seconds;
     Director::shared().update(seconds);
+    if (afterFrame) afterFrame();
 }
 
 void Stage::wait(float seconds, float frame) {

@@ -47,6 +47,8 @@ public:
     void wait(float seconds, float frame = kFrame);
     /// Runs frames until `condition` holds and returns the seconds that took. Giving up fails the test.
     float waitUntil(const std::function<bool()>& condition, float limit = 60);
+    /// Called at the end of every frame.
+    std::function<void()> afterFrame;
 
     // Input. Points are in world coordinates, and a tap or a key is followed by one frame.
 
