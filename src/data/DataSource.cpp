@@ -24,8 +24,8 @@ Dictionary* readSave() {
     const std::string key = AppConfig::text(kArchiveCipherKey);
     bool isSound = true;
     Dictionary* content = MVKeyedArchiver::unarchiveFromFile(key, primaryPath(), &isSound);
-    if (content) MVKeyedArchiver::copyFile(primaryPath().c_str(), backupPath().c_str());
-    if (isSound) return content;
+    if (content && isSound) MVKeyedArchiver::copyFile(primaryPath().c_str(), backupPath().c_str());
+    if (content || isSound) return content;
 
     content = MVKeyedArchiver::unarchiveFromFile(key, backupPath(), &isSound);
     if (!isSound)

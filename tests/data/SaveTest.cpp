@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/legacy/RC4Encrypt.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Files.h"
@@ -85,6 +87,11 @@ TEST(Saves, FallBackOnTheSideFileThenTheBackupThenAFreshProfile) {
 
     const std::string newer = saveWithGold(2);
     write("userdata.bin", newer.substr(0, 500));
+    // A folder in the place of its temporary file keeps the primary from being restored.
+    std::filesystem::create_directory(path("userdata.bin.tmp"));
+    EXPECT_EQ(goldAfterRestart(), 2);
+    EXPECT_EQ(read("userdatabk.bin"), older);
+    std::filesystem::remove(path("userdata.bin.tmp"));
     EXPECT_EQ(goldAfterRestart(), 2);
     EXPECT_EQ(read("userdata.bin"), newer);
 

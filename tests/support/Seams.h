@@ -26,7 +26,6 @@ public:
 
     int count(const std::string& effect) const;
 
-    bool isAvailable() override { return true; }
     void preloadEffect(const std::string& file) override;
     void unloadEffect(const std::string&) override {}
     unsigned playEffect(const std::string& file, bool loop) override;

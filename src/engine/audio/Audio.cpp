@@ -22,16 +22,6 @@ constexpr int kChannels = 24;
 
 class MixerAudio : public Audio {
 public:
-    bool isAvailable() override {
-        // Opening the device can take a while, so it waits until sound is first wanted.
-        if (!isOpen_) {
-            isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0 &&
-                      Mix_AllocateChannels(kChannels) > 0;
-        }
-        return *isOpen_;
-    }
-
     void preloadEffect(const std::string& file) override { effect(file); }
     void unloadEffect(const std::string& file) override { effects_.erase(file); }
 
@@ -80,6 +70,16 @@ public:
 
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+    bool isAvailable() {
+        // Opening the device can take a while, so it waits until sound is first wanted.
+        if (!isOpen_) {
+            isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0 &&
+                      Mix_AllocateChannels(kChannels) > 0;
+        }
+        return *isOpen_;
+    }
 
     template <class Function, class... Args>
     void whenOpen(Function function, Args... args) {

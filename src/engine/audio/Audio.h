@@ -14,9 +14,6 @@ public:
 
     virtual ~Audio() = default;
 
-    /// Whether anything can be heard.
-    virtual bool isAvailable() = 0;
-
     virtual void preloadEffect(const std::string& file) = 0;
     virtual void unloadEffect(const std::string& file) = 0;
     /// An id for stopEffect; 0 when nothing plays.

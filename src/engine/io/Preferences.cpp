@@ -18,11 +18,6 @@ int Preferences::integer(const std::string& key, int fallback) const {
     return value ? value->intValue() : fallback;
 }
 
-double Preferences::number(const std::string& key, double fallback) const {
-    const auto* value = values_->get<String>(key);
-    return value ? value->doubleValue() : fallback;
-}
-
 bool Preferences::flag(const std::string& key, bool fallback) const {
     const auto* value = values_->get<String>(key);
     return value ? value->boolValue() : fallback;

@@ -14,7 +14,6 @@ public:
 
     std::string text(const std::string& key, const std::string& fallback = {}) const;
     int integer(const std::string& key, int fallback = 0) const;
-    double number(const std::string& key, double fallback = 0) const;
     bool flag(const std::string& key, bool fallback = false) const;
 
 private:

@@ -31,7 +31,7 @@ void Director::stopFrames() {
 }
 
 void Director::startFrames() {
-    wasJustRestarted_ = !std::exchange(areFramesRunning_, true);
+    wasJustRestarted_ |= !std::exchange(areFramesRunning_, true);
     invalidate();
 }
 

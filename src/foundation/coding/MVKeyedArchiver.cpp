@@ -57,7 +57,8 @@ Dictionary* MVKeyedArchiver::unarchiveFromFile(const std::string& key, const std
 
     const std::string sideFile = sideFileOf(path);
     if (Dictionary* rescued = readArchive(key, sideFile).content) {
-        copyFileWithPosixWay(sideFile.c_str(), path.c_str());
+        const bool isRestored = copyFileWithPosixWay(sideFile.c_str(), path.c_str());
+        if (ok) *ok = isRestored;
         return rescued;
     }
     if (ok) *ok = false;

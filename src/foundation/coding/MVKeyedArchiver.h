@@ -13,7 +13,8 @@ public:
                                         const std::string& path);
 
     /// The saved objects come back as MVCoders. A damaged file is restored from its side file if that
-    /// is sound. Null with `ok` true means that there is no file yet; with `ok` false, that it is lost.
+    /// is sound. `ok` is false when a damaged file is left at `path`, even if its side file gave the
+    /// content. Null with `ok` true means that there is no file yet.
     static engine::Dictionary* unarchiveFromFile(const std::string& key, const std::string& path,
                                                  bool* ok = nullptr);
 
