@@ -1,5 +1,6 @@
 // The pause panel, the two shops, and what the back key does over each dialog.
 
+#include "audio/GameSound.h"
 #include "engine/scene/Director.h"
 #include "play/GameLayer.h"
 #include "play/panels/AlertLayer.h"

@@ -1,5 +1,6 @@
 // After a lost attempt: the continues and the game over. And the way back to the main menu.
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"

@@ -1,5 +1,6 @@
 // Using the four props, and the tutorials that introduce them.
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "effects/HeldArmature.h"
 #include "engine/actions/Actions.h"

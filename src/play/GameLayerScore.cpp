@@ -1,5 +1,6 @@
 // What a removal earns: its points, on the record and on the screen, and praise for a large group.
 
+#include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "foundation/resolution/Art.h"
 #include "play/GameLayer.h"

@@ -1,5 +1,6 @@
 #include "menus/main/GDPRLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "engine/render/TextureCache.h"
 #include "foundation/language/MVLanguageHelper.h"

@@ -1,5 +1,6 @@
 #include "menus/main/MainMenuLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "effects/GameAnimationHelper.h"
 #include "engine/render/TextureCache.h"

@@ -1,3 +1,4 @@
+#include "audio/GameSound.h"
 #include "menus/main/MainMenuLayer.h"
 
 #include "data/DataSource.h"

@@ -1,5 +1,6 @@
 #include "menus/main/NewUserLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "engine/actions/Actions.h"
 #include "foundation/resolution/Art.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/GameSound.h"
 #include "ui/kit/LayerAlertBase.h"
 
 class NewUserLayerDelgate {

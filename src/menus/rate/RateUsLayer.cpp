@@ -1,5 +1,6 @@
 #include "menus/rate/RateUsLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Notifications.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "audio/GameSound.h"
 #include "menus/rate/RateUsLayout.h"
 #include "ui/kit/LayerAlertBase.h"
 #include "ui/kit/MVMenuItemSprite.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "engine/core/Notifications.h"
 #include "foundation/resolution/Art.h"

@@ -1,6 +1,7 @@
 // What the bar shows while a prop is being aimed: its shade, the banner, the highlighted copy of the
 // button and a tutorial's pointing hand.
 
+#include "audio/GameSound.h"
 #include "effects/HeldArmature.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ClippingNode.h"

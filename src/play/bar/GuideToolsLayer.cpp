@@ -1,5 +1,6 @@
 #include "play/bar/GuideToolsLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/game/MVGameData.h"
 #include "engine/actions/Actions.h"
 #include "foundation/resolution/Art.h"

@@ -1,5 +1,6 @@
 #include "play/bar/PauseLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"

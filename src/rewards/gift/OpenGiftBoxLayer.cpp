@@ -1,5 +1,6 @@
 #include "rewards/gift/OpenGiftBoxLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "effects/CoinFlight.h"
 #include "engine/actions/Actions.h"

@@ -1,5 +1,6 @@
 #include "rewards/mystery/MysteryBoxLockLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "effects/GameAnimationHelper.h"
 #include "engine/scene/ProgressBar.h"

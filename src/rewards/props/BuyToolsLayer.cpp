@@ -1,5 +1,6 @@
 #include "rewards/props/BuyToolsLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "effects/HeldArmature.h"
 #include "engine/actions/Actions.h"

@@ -1,5 +1,6 @@
 #include "rewards/props/PropUnlockLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "effects/HeldArmature.h"
 #include "engine/core/Notifications.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/GameSound.h"
 #include "data/props/PropData.h"
 #include "ui/kit/LayerAlertBase.h"
 

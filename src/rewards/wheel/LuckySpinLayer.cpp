@@ -1,5 +1,6 @@
 #include "rewards/wheel/LuckySpinLayer.h"
 
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"

@@ -1,3 +1,4 @@
+#include "audio/GameSound.h"
 #include "data/DataSource.h"
 #include "effects/CoinFlight.h"
 #include "engine/actions/Actions.h"

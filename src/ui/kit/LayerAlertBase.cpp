@@ -1,5 +1,6 @@
 #include "ui/kit/LayerAlertBase.h"
 
+#include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "foundation/resolution/Art.h"
@@ -104,6 +105,8 @@ void LayerAlertBase::layerIsLock() {
 void LayerAlertBase::layerUnlock() {
     if (menu) menu->setEnabled(true);
 }
+
+void LayerAlertBase::playGameSoundEffect(GameSoundEffect effect) { playSound(effect); }
 
 Vec2 LayerAlertBase::backgroundPosition() const { return windowSize().center(); }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "audio/GameSound.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Sprite.h"
+
+enum GameSoundEffect : int;
 
 /// How a panel enters and leaves. Any other value means no animation.
 enum AlertAnimationType : int {
@@ -40,7 +41,7 @@ public:
     static engine::Sprite* buttonBGNodeOfText(const char* backgroundFrame, const char* textFrame, bool grey) {
         return buttonBGNodeOfIcon(backgroundFrame, textFrame, grey);
     }
-    static void playGameSoundEffect(GameSoundEffect effect) { playSound(effect); }
+    static void playGameSoundEffect(GameSoundEffect effect);
 
     /// Touches go by drawing order, so these two are only a record of a panel's rank.
     virtual int menuPriority() const { return 0; }

@@ -1,3 +1,4 @@
+#include "audio/GameSound.h"
 #include "menus/settings/SettingLayer.h"
 
 #include "engine/render/TextureCache.h"
