@@ -5,34 +5,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/RenderTarget.h"
-#include "support/Stage.h"
+#include "support/Pixels.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr Color kRed{255, 0, 0};
-constexpr Color kGreen{0, 255, 0};
-constexpr Color kBlue{0, 0, 255};
-
-Node* block(Color color, Rect area, int opacity = kOpaque) {
-    Node* layer = ColorLayer::create(color, opacity, area.size);
-    layer->setPosition(area.origin);
-    return layer;
-}
-
-/// The colours expected at points of the world, within rounding.
-void expectColors(Stage& stage, const std::vector<std::pair<Vec2, Color>>& points) {
-    const Image image = stage.capture();
-    for (const auto& [point, color] : points) {
-        const Vec2 at = Director::shared().view().toFrame(point);
-        const Pixel pixel = image.at(static_cast<int>(at.x), static_cast<int>(at.y));
-        EXPECT_LE(
-            std::max({std::abs(pixel.r - color.r), std::abs(pixel.g - color.g), std::abs(pixel.b - color.b)}),
-            2)
-            << "at " << point.x << ", " << point.y << ": " << +pixel.r << ' ' << +pixel.g << ' ' << +pixel.b;
-    }
-}
 
 /// 100 units square: white above, half-clear white below.
 Sprite* twoToneSprite() {

@@ -1,6 +1,7 @@
 #include "foundation/language/MVLocalizedString.h"
 
 #include "engine/core/MissingResource.h"
+#include "engine/core/Text.h"
 #include "engine/io/PropertyList.h"
 #include "foundation/language/MVLanguageHelper.h"
 
@@ -22,6 +23,15 @@ std::vector<std::string> codesFor(MVLanguageType language) {
     }
 }
 
+const char* fontCodeFor(MVLanguageType language) {
+    switch (language) {
+        case LanguageChinese: return "zh";
+        case LanguageTraditionalChinese: return "zht";
+        case LanguageRussian: return "ru";
+        default: return "en";
+    }
+}
+
 }  // namespace
 
 MVLocalizedString* MVLocalizedString::sharedInstance() {
@@ -40,12 +50,7 @@ std::string MVLocalizedString::getLocalizedStringThreadSafe(const char* key, con
 }
 
 std::string MVLocalizedString::getLocalizedFntName(const std::string& name) const {
-    switch (MVLanguageHelper::getCurrentLanguage()) {
-        case LanguageChinese: return name + "_zh.fnt";
-        case LanguageTraditionalChinese: return name + "_zht.fnt";
-        case LanguageRussian: return name + "_ru.fnt";
-        default: return name + "_en.fnt";
-    }
+    return format("%s_%s.fnt", name.c_str(), fontCodeFor(MVLanguageHelper::getCurrentLanguage()));
 }
 
 void MVLocalizedString::releaseCacheData() {
