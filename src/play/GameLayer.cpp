@@ -6,7 +6,6 @@
 #include "engine/render/TextureCache.h"
 #include "foundation/resolution/Art.h"
 #include "foundation/textures/MVResourcesManager.h"
-#include "platform/MVGameCommon.h"
 #include "platform/ads/MVAdController.h"
 #include "play/panels/AlertLayer.h"
 #include "rewards/RewardNotifications.h"
@@ -72,6 +71,11 @@ void GameLayer::updateCheckRemoveTexture() {
     MVResourcesManager::sharedDataSource()->removeUnUsedSpineTexture();
 }
 
+void GameLayer::stopParticle(ParticleSystem* particles) {
+    particles->stopEmitting();
+    removeSender(particles);
+}
+
 void GameLayer::onEnter() {
     MVAdLayer::onEnter();
     showTopBanner();
@@ -103,7 +107,7 @@ void GameLayer::willChangeToAdUI() {
 
 void GameLayer::showTopItems() {
     if (isLeaving) return;
-    const float top = height() - bannerHeight() - MVGameCommon::getiPhoneXFringeHeight();
+    const float top = height() - topInset();
     topInfoLayer->stopAllActions();
     topInfoLayer->run(
         ease(easing::exponentialOut, moveTo(0.8f, {width() / 2, top - topInfoLayer->height() / 2})));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "effects/GameArmatureData.h"
+#include "engine/scene/ParticleSystem.h"
 #include "platform/ads/MVAdLayer.h"
 #include "play/AttemptMetrics.h"
 #include "play/bar/BottomLayer.h"
@@ -46,6 +48,12 @@ public:
     std::string getFailFeedbackTitle() const { return metrics.failTitle(); }
     std::string getFailFeedbackTip() const { return metrics.failTip(gameData->remainStarNumber()); }
 
+    virtual void topInfoLayer_PlayOnBonusScoreActionDone() { showStageStart(); }
+    void clickStyleAction(engine::Ref*) {}
+
+    static void removeSender(engine::Node* node) { node->removeFromParent(); }
+    static void stopParticle(engine::ParticleSystem* particles);
+
 private:
     enum ZOrder {
         kBoardZ = 1,
@@ -84,15 +92,25 @@ private:
     /// How dialogs name this screen in their analytics.
     static constexpr const char* kScreenName = "GameLayer";
 
-    /// The dialog that is open under `tag`; when there is none, the one that `create` makes is shown.
+    /// The dialog that is open under `tag`; when there is none, `open` makes and shows it.
+    template <class Dialog, class Open>
+    Dialog* showDialog(DialogTag tag, Open open) {
+        return dialogByTag<Dialog>(this, tag, [&] {
+            cancelTouches();
+            return open();
+        });
+    }
+    /// The same for one that shows itself at a given z, and that `create` only makes.
     template <class Dialog, class Create>
     Dialog* showPanel(DialogTag tag, ZOrder z, Create create) {
-        return dialogByTag<Dialog>(this, tag, [&] {
+        return showDialog<Dialog>(tag, [&] {
             Dialog* dialog = create();
             dialog->showInNode(this, z);
             return dialog;
         });
     }
+    /// A finger that rests on a button when a dialog opens would press it beneath the dialog.
+    static void cancelTouches();
 
     // The scene and its layout: GameLayer.cpp
 
@@ -157,7 +175,6 @@ private:
     void continueGame(int price, bool byGold);
     void showPlayOnBonusScoreAction(engine::Vec2 fromInWorld);
     void playOnBonusScoreActionDone();
-    void topInfoLayer_PlayOnBonusScoreActionDone() { showStageStart(); }
 
     void alertLayerCloseMenuItemAction() override;
     static void saveUserHistoryRecord();
@@ -180,9 +197,14 @@ private:
     /// Takes the selected prop from the stock, unless a tutorial pays for it, and locks the board.
     void spendProp(PropID id, const char* event);
     void reportPropUse(const char* event) const;
+    void showPropEffect(GameAnimationArmatureType type, engine::Vec2 position, float seconds);
+    /// The armature gives its file back as it goes.
+    static void stopAnimationPartical(engine::Node* armature) { removeSender(armature); }
+    static void playSoundEffect(GameSoundEffect effect) { playSound(effect); }
     void bottomSelectedShuffleTouche(const engine::Vec2& location) override;
     void bottomSelectedRocketsTouche(const engine::Vec2& location) override;
     void bottomSelectedBombsTouche(const engine::Vec2& location) override;
+    void showStarLayerBombsAction(const StarData* cell);
 
     void bottomSelectedMagicFishTouche(const engine::Vec2& location) override;
     void bottomMagicFishSelectedAction() override;

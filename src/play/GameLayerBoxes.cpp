@@ -58,10 +58,12 @@ void GameLayer::giftBoxButtonAction() {
 }
 
 void GameLayer::showGuideGifxBoxLayer() {
-    if (childByTag<GuideLayer>(kGuideTag)) return;
-    GuideLayer* guide = GuideLayer::createWithType(GuideGiftBox);
-    guide->setDelegate(this);
-    guide->showInNodeForGiftBox(this);
+    showDialog<GuideLayer>(kGuideTag, [this] {
+        GuideLayer* guide = GuideLayer::createWithType(GuideGiftBox);
+        guide->setDelegate(this);
+        guide->showInNodeForGiftBox(this);
+        return guide;
+    });
 }
 
 void GameLayer::guideLayer_GiftBoxItemAction() {

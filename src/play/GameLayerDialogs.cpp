@@ -10,9 +10,9 @@
 
 using namespace engine;
 
+void GameLayer::cancelTouches() { Director::shared().input().cancelTouches(); }
+
 void GameLayer::showPauseLayer() {
-    // A finger that rests on a prop when the back key comes would select it beneath the panel.
-    Director::shared().input().cancelTouches();
     showPanel<PauseLayer>(kPauseTag, kPauseZ, [] { return PauseLayer::create(); })->setDelegate(this);
 }
 
@@ -33,7 +33,11 @@ void GameLayer::topInfoLayer_goldButtonAction() {
 }
 
 void GameLayer::showStoreAlertLayer() {
-    if (!childByTag<StoreAlertLayer>(kStoreTag)) StoreAlertLayer::create(kScreenName)->showInNode(this);
+    showDialog<StoreAlertLayer>(kStoreTag, [this] {
+        StoreAlertLayer* store = StoreAlertLayer::create(kScreenName);
+        store->showInNode(this);
+        return store;
+    });
 }
 
 void GameLayer::didGetMagicFish() {
@@ -60,10 +64,12 @@ bool GameLayer::backOutOfDialog() {
         if (!alert->getDidVideoCompleted()) alert->keybackDismiss();
     } else if (auto* offer = childByTag<BuyToolsLayer>(kBuyToolsTag)) {
         offer->dismiss();
-    } else if (childByTag(kPickGiftTag) || magicStarLayer) {
-        // These want a choice.
+    } else if (childByTag(kPickGiftTag)) {
+        // A box must be picked.
     } else if (auto* gift = childByTag<OpenGiftBoxLayer>(kOpenGiftTag)) {
         if (!gift->getIsLock() && !gift->getDidStartUpdate()) gift->dismiss();
+    } else if (magicStarLayer) {
+        // A colour must be chosen.
     } else if (auto* lock = childByTag<LayerAlertBase>(kMysteryLockTag)) {
         lock->dismiss();
     } else if (auto* pause = childByTag<PauseLayer>(kPauseTag)) {

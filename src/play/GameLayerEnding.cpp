@@ -33,10 +33,12 @@ void GameLayer::checkContinueGame() {
 }
 
 void GameLayer::showAlertLayer() {
-    if (childByTag<AlertLayer>(kAlertTag)) return;
-    AlertLayer* alert = AlertLayer::createWithGame(gameData);
-    alert->setDelegate(this);
-    addChild(alert, kAlertZ, kAlertTag);
+    showDialog<AlertLayer>(kAlertTag, [this] {
+        AlertLayer* alert = AlertLayer::createWithGame(gameData);
+        alert->setDelegate(this);
+        addChild(alert, kAlertZ);
+        return alert;
+    });
 }
 
 void GameLayer::alertLayerContinueMenuItmeAction(Vec2 buttonInWorld) {
@@ -89,8 +91,6 @@ void GameLayer::showPlayOnBonusScoreAction(Vec2 fromInWorld) {
 void GameLayer::playOnBonusScoreActionDone() {
     topInfoLayer->hiddenBonusLabel();
     topInfoLayer->hiddenPlayOnBonusLabel();
-    // The count changed only the label's text; the next move must count on from there.
-    topInfoLayer->updateScoreLabel(false);
     showStageStart();
 }
 

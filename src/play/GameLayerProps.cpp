@@ -16,26 +16,6 @@ using namespace morvek;
 namespace {
 
 constexpr int kShadeOpacity = 180;
-/// The blue cat between the two red groups of the tutorial board.
-constexpr int kGuideColumn = 5;
-constexpr int kGuideRow = 3;
-
-struct Tutorial {
-    PropID prop;
-    GuideToolsType firstStep;
-};
-constexpr Tutorial kTutorials[] = {
-    {PropMagicFish, GuideToolsMagicStar},
-    {PropShuffle, GuideToolsShuffle},
-    {PropRockets, GuideToolsRockets},
-    {PropBombs, GuideToolsBombs},
-};
-
-Node* propEffect(GameAnimationArmatureType type, float seconds) {
-    Node* effect = HeldArmature::create(type, HeldArmature::kOnce);
-    effect->run(sequence({delay(seconds), removeSelf()}));
-    return effect;
-}
 
 }  // namespace
 
@@ -76,6 +56,11 @@ void GameLayer::reportPropUse(const char* event) const {
 
 // Shuffle, rockets and bombs
 
+void GameLayer::showPropEffect(GameAnimationArmatureType type, Vec2 position, float seconds) {
+    Node* armature = place(HeldArmature::create(type, HeldArmature::kOnce), position, kEffectZ);
+    armature->after(seconds, [armature] { stopAnimationPartical(armature); });
+}
+
 void GameLayer::bottomSelectedShuffleTouche(const Vec2& location) {
     if (!cellAt(location)) return;
     spendProp(PropShuffle, "UseShuffle");
@@ -88,21 +73,23 @@ void GameLayer::bottomSelectedRocketsTouche(const Vec2& location) {
     spendProp(PropRockets, "UseRockets");
 
     const int column = cell->getPosX();
-    place(propEffect(ArmatureRockets, 3), {starLayer->positionWithPos(column, 0).x, -20}, kEffectZ);
-    playSound(EffectPropRockets);
+    showPropEffect(ArmatureRockets, {starLayer->positionWithPos(column, 0).x, -20}, 3);
+    playSoundEffect(EffectPropRockets);
     starLayer->rocketsEliminateAction(column);
 }
 
 void GameLayer::bottomSelectedBombsTouche(const Vec2& location) {
-    const StarData* cell = cellAt(location);
+    StarData* cell = cellAt(location);
     if (!cell) return;
     spendProp(PropBombs, "UseBomb");
 
-    place(propEffect(ArmatureBombs, 2), toLocal(worldPositionOf(cell)), kEffectZ);
-    after(0.1f, [] { playSound(EffectPropBombs); });
-    after(0.4f, [this, column = cell->getPosX(), row = cell->getPosY()] {
-        starLayer->bombsEliminateAction(column, row);
-    });
+    showPropEffect(ArmatureBombs, toLocal(worldPositionOf(cell)), 2);
+    after(0.1f, [] { playSoundEffect(EffectPropBombs); });
+    after(0.4f, [this, target = RefPtr<StarData>(cell)] { showStarLayerBombsAction(target); });
+}
+
+void GameLayer::showStarLayerBombsAction(const StarData* cell) {
+    starLayer->bombsEliminateAction(cell->getPosX(), cell->getPosY());
 }
 
 // The magic fish
@@ -133,8 +120,8 @@ void GameLayer::showMagicStarLayer(Vec2 worldPoint, StarData* cell) {
 void GameLayer::magicStarLayerTouch(const Vec2& cell, StarValue colour) {
     if (isLeaving || !gameData->starDataWithPos(static_cast<int>(cell.x), static_cast<int>(cell.y))) return;
     profile().addPropCountNumber(PropMagicFish, -1);
-    reportPropUse("UseMagicFish");
     recolour(cell, colour, false);
+    reportPropUse("UseMagicFish");
 }
 
 void GameLayer::recolour(Vec2 cell, StarValue colour, bool forGuide) {
@@ -158,30 +145,30 @@ void GameLayer::showPropUnlcokLayer(PropID id) {
 void GameLayer::didPropIsUnlock(Ref* propNumber) {
     const auto* number = dynamic_cast<MVNumber*>(propNumber);
     if (!number) return;
-    const auto* tutorial =
-        std::ranges::find(kTutorials, static_cast<PropID>(number->intValue()), &Tutorial::prop);
-    if (tutorial == std::end(kTutorials)) return;
-    bottomLayer->showPropItem(tutorial->prop);
+    const auto id = static_cast<PropID>(number->intValue());
+    if (!findPropKind(id)) return;
+    bottomLayer->showPropItem(id);
 
     // A game from an earlier version can reach this stage half played, without the tutorial's cat.
-    if (tutorial->prop == PropMagicFish && !gameData->starDataWithPos(kGuideColumn, kGuideRow)) {
+    if (id == PropMagicFish && !gameData->starDataWithPos(kGuideColumn, kGuideRow)) {
         isPropGuideActive = false;
         return;
     }
     // The dialog is gone before the tutorial is there, and no move may slip in between.
     starLayer->starLayerLock();
-    after(0.4f, [this, step = tutorial->firstStep] {
+    after(0.4f, [this, id] {
         starLayer->starLayerUnlock();
-        checkShowGuideLayer(step);
+        checkShowGuideLayer(firstTutorialStep(id));
     });
 }
 
 void GameLayer::checkShowGuideLayer(GuideToolsType type) {
-    if (!childByTag<GuideToolsLayer>(kGuideToolsTag)) {
+    showDialog<GuideToolsLayer>(kGuideToolsTag, [&] {
         GuideToolsLayer* guide = GuideToolsLayer::create(type);
         guide->setDelegate(this);
-        addChild(guide, kGuideToolsZ, kGuideToolsTag);
-    }
+        addChild(guide, kGuideToolsZ);
+        return guide;
+    });
     if (type != GuideToolsRedStar) return;
     if (magicStarLayer) magicStarLayer->selectedRedCatAction();
     bottomLayer->showTopTextSpriteMagicFish();
@@ -212,6 +199,5 @@ void GameLayer::guideToolsRedStarButtonAction() {
 
 void GameLayer::guideToolsPropButtonAction(GuideToolsType type) {
     dismissGuideTools();
-    const auto* tutorial = std::ranges::find(kTutorials, type, &Tutorial::firstStep);
-    if (tutorial != std::end(kTutorials)) bottomLayer->showSelectedForGuide(tutorial->prop);
+    bottomLayer->showSelectedForGuide(propTaughtBy(type));
 }

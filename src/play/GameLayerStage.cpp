@@ -67,6 +67,7 @@ void GameLayer::didShowStars() {
 }
 
 void GameLayer::introduceNovelty() {
+    // Cleared too: a tutorial that was prepared but never starts must not keep the back key.
     isPropGuideActive = bottomLayer->canShowPropUnlock(PropMagicFish);
     if (isPropGuideActive) return showPropUnlcokLayer(PropMagicFish);
 
@@ -156,10 +157,13 @@ void GameLayer::enterNextStageGame() {
 // On to the next stage
 
 void GameLayer::showGameOverSuccessLayer() {
-    if (childByTag<GameSuccessLayer>(kSuccessTag)) return;
-    auto* panel = GameSuccessLayer::create(stageClearScore, gameData->getStage(), gameData->getTargetScore());
-    panel->setDelegate(this);
-    panel->showInNode(this, kSuccessZ, kSuccessTag);
+    showDialog<GameSuccessLayer>(kSuccessTag, [this] {
+        auto* panel =
+            GameSuccessLayer::create(stageClearScore, gameData->getStage(), gameData->getTargetScore());
+        panel->setDelegate(this);
+        panel->showInNode(this, kSuccessZ, kSuccessTag);
+        return panel;
+    });
 }
 
 void GameLayer::alertLayerDidShowDone() {

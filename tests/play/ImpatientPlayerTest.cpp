@@ -174,4 +174,39 @@ TEST_P(ImpatientPlayer, CannotUseAPropThatWasHeldThroughThePauseOnTheWayHome) {
 
 INSTANTIATE_TEST_SUITE_P(Props, ImpatientPlayer, testing::ValuesIn(kAllProps));
 
+TEST(RestingFinger, PressesNothingBeneathADialogThatOpensMeanwhile) {
+    const auto meetNextStage = [](Game& game) {
+        game.winStage();
+        game.nextStage();
+    };
+    const std::pair<const char*, std::function<void(Game&)>> openers[] = {
+        {"store", [](Game& game) { game.tap("Game/goldButton.png"); }},
+        {"mystery box", [](Game& game) { game.tap("Game/mysteryBox.png"); }},
+        {"gift guide",
+         [&](Game& game) {
+             game.user().setDidGideGiftBox(false);
+             meetNextStage(game);
+         }},
+        {"new prop",
+         [&](Game& game) {
+             prepareUnlock(game, PropBombs);
+             game.data().setStage(game.data().getStage() - 1);
+             meetNextStage(game);
+         }},
+    };
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.first);
+        inOwnProcess([&] {
+            Game game({.stage = 6});
+            game.user().setDidGainMysteryBox(false);
+            game.play();
+            game.wait(1);
+            game.press(propButton(PropRockets), 1);
+            opener.second(game);
+            game.release(propButton(PropRockets), 1);
+            EXPECT_FALSE(game.shows(kPropBanner));
+        });
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/Props.h"
 
 #include "effects/GameAnimationHelper.h"
+#include "foundation/util/MVRandomHelper.h"
 #include "play/GameLayer.h"
 #include "play/panels/AlertLayer.h"
 #include "play/panels/GameSuccessLayer.h"
@@ -72,6 +73,23 @@ TEST(Props, ShuffleKeepsEveryCatAndTheShapeOfTheBoard) {
     EXPECT_NE(after, before);
     EXPECT_TRUE(std::ranges::is_permutation(after, before));
     EXPECT_TRUE(std::ranges::equal(after, before, [](char a, char b) { return (a == '.') == (b == '.'); }));
+}
+
+// Nothing looks for the end of the attempt after a shuffle, so one that took the last move would strand the
+// player.
+TEST(Props, ShuffleNeverTakesTheLastMove) {
+    Game game;
+    for (int round = 0; round < 2000; ++round) {
+        BoardPicture rows(1 + round % 3, std::string(2 + round % 5, '.'));
+        for (std::string& row : rows) {
+            for (char& cat : row)
+                cat = static_cast<char>('1' + morvek::MVRandomHelper::randomInt(kStarColorCount));
+        }
+        layBoard(game.data(), rows);
+        if (game.data().checkGameOver()) continue;
+        game.data().shuffleCatsForce();
+        ASSERT_FALSE(game.data().checkGameOver()) << testing::PrintToString(rows);
+    }
 }
 
 TEST(Props, StaySelectedOverAnEmptyCellAndCanBePutBack) {

@@ -103,4 +103,6 @@ void showTopBanner() {
 
 float bannerHeight() { return MVAdController::getBannerAdHeight(); }
 
+float topInset() { return bannerHeight() + MVGameCommon::getiPhoneXFringeHeight(); }
+
 }  // namespace morvek

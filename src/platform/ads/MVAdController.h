@@ -98,5 +98,7 @@ private:
 void showTopBanner();
 /// How much of the window the banner covers, in design units; 0 while there is none.
 float bannerHeight();
+/// The same with the notch: how far down a screen's top row must start.
+float topInset();
 
 }  // namespace morvek

@@ -10,6 +10,8 @@ namespace morvek {
 /// Networks differ in what they report: a completion may come twice, or after the dismissal.
 class VideoAdObserver {
 protected:
+    enum class VideoState { Idle, Running, Completed };
+
     ~VideoAdObserver() = default;
 
     void observeVideoAds(engine::Node* screen);

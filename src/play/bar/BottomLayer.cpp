@@ -87,17 +87,20 @@ void BottomLayer::layerIsUnlock() {
     isLocked = false;
 }
 
-PropSprite* BottomLayer::propItem(PropID id) const {
-    const auto found = propItems.find(id);
-    return found == propItems.end() ? nullptr : found->second;
+PropSprite* BottomLayer::propItem(PropID id) const { return menu->childByTag<PropSprite>(id); }
+
+PropSprite* BottomLayer::addPropButton(Menu* owner, PropID id, MenuItem::Callback callback) {
+    const PropKind* kind = findPropKind(id);
+    if (!kind) return nullptr;
+    PropSprite* item =
+        owner->place(PropSprite::create(id, std::move(callback)), kind->buttonPosition(), kButtonZ);
+    if (item) item->setTag(id);
+    return item;
 }
 
 void BottomLayer::showPropItem(PropID id) {
-    const PropKind* kind = findPropKind(id);
-    if (!kind) return;
     menu->removeChild(propItem(id));
-    propItems[id] =
-        menu->place(PropSprite::create(id, [this, id] { propAction(id); }), kind->buttonPosition(), kButtonZ);
+    addPropButton(menu, id, [this, id] { propAction(id); });
 }
 
 void BottomLayer::updatePropCount(PropID id, bool animated) {
@@ -130,9 +133,9 @@ void BottomLayer::pauseAction() {
 }
 
 void BottomLayer::propAction(PropID id) {
-    if (isBannerMoving()) return;
-    playSound(EffectButton);
     PropSprite* item = propItem(id);
+    if (!item || isBannerMoving()) return;
+    playSound(EffectButton);
     if (item->getCountNumber() > 0) {
         item->setIsSelected(true);
         showSelectedState(id);
@@ -143,7 +146,8 @@ void BottomLayer::propAction(PropID id) {
 
 bool BottomLayer::onTouchBegan(const Touch& touch) {
     if (isBannerMoving() || barNode->containsWorldPoint(touch.location)) return true;
-    for (const auto& [id, item] : propItems) {
+    for (const PropID id : kAllProps) {
+        const PropSprite* item = propItem(id);
         if (!item || !item->getIsSelected()) continue;
         aim(id, touch.location);
         return true;

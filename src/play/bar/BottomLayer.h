@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "audio/GameSound.h"
 #include "data/game/MVGameData.h"
 #include "engine/input/Menu.h"
@@ -67,11 +65,35 @@ public:
     static void playSoundEffect(GameSoundEffect effect) { playSound(effect); }
     bool onTouchBegan(const engine::Touch& touch) override;
 
-    // The same, prop by prop.
+    // The bar handles all props alike; these name each case.
+    PropSprite* magicFishItem() const { return propItem(PropMagicFish); }
+    PropSprite* shuffleItem() const { return propItem(PropShuffle); }
+    PropSprite* rocketsItem() const { return propItem(PropRockets); }
+    PropSprite* bombsItem() const { return propItem(PropBombs); }
+    PropSprite* magicFishSelectedItem() const { return selectedItemOf(PropMagicFish); }
+    PropSprite* shuffleSelectedItem() const { return selectedItemOf(PropShuffle); }
+    PropSprite* rocketsSelectedItem() const { return selectedItemOf(PropRockets); }
+    PropSprite* bombsSelectedItem() const { return selectedItemOf(PropBombs); }
+    void magicFishAction() { propAction(PropMagicFish); }
+    void shuffleAction() { propAction(PropShuffle); }
+    void rocketsAction() { propAction(PropRockets); }
+    void bombsAction() { propAction(PropBombs); }
+    void magicFishSelectedAction() { propSelectedAction(PropMagicFish); }
+    void shuffleSelectedAction() { propSelectedAction(PropShuffle); }
+    void rocketsSelectedAction() { propSelectedAction(PropRockets); }
+    void bombsSelectedAction() { propSelectedAction(PropBombs); }
     void showMagicFishItem() { showPropItem(PropMagicFish); }
     void showShuffleItem() { showPropItem(PropShuffle); }
     void showRocketsItem() { showPropItem(PropRockets); }
     void showBombsItem() { showPropItem(PropBombs); }
+    void showMagicFishSelecctedItem() { showSelectedItem(PropMagicFish); }
+    void showShuffleSelectedItem() { showSelectedItem(PropShuffle); }
+    void showRocketsSelectedItem() { showSelectedItem(PropRockets); }
+    void showBombsSelectedItem() { showSelectedItem(PropBombs); }
+    void hiddenMagicFishSelectedItem() { hiddenSelectedItem(PropMagicFish); }
+    void hiddenShuffleSelectedItem() { hiddenSelectedItem(PropShuffle); }
+    void hiddenRocketsSelectedItem() { hiddenSelectedItem(PropRockets); }
+    void hiddenBombsSelectedItem() { hiddenSelectedItem(PropBombs); }
     void updateMagicFistCount(bool animated) { updatePropCount(PropMagicFish, animated); }
     void updateShuffleCount(bool animated) { updatePropCount(PropShuffle, animated); }
     void updateRocketsCount(bool animated) { updatePropCount(PropRockets, animated); }
@@ -105,6 +127,9 @@ private:
 
     /// Null for a prop that the profile has no holding of.
     PropSprite* propItem(PropID id) const;
+    /// The highlighted copy of the button, which stands above the shade while the prop is selected.
+    PropSprite* selectedItemOf(PropID id) const;
+    static PropSprite* addPropButton(engine::Menu* owner, PropID id, engine::MenuItem::Callback callback);
     bool isUnlockStage(const PropData* prop) const;
     void pauseAction();
     void propAction(PropID id);
@@ -118,7 +143,7 @@ private:
     void showTopBackGround(PropID id);
     void showTopText(const char* frame, float distanceFromRight);
     void showSelectedItem(PropID id);
-    void hiddenSelectedItem();
+    void hiddenSelectedItem(PropID id);
     void showHandsSprite();
     void cancleSelectedState(bool unlockAfter);
     void cancleSelectedStateDone();
@@ -127,11 +152,9 @@ private:
     engine::ColorLayer* shadeLayer = nullptr;
     engine::Node* barNode = nullptr;
     engine::Node* topNode = nullptr;
+    /// In both menus a prop's button is tagged with its id.
     engine::Menu* menu = nullptr;
     engine::Menu* selectedMenu = nullptr;
-    std::map<PropID, PropSprite*> propItems;
-    /// The highlighted copy of the selected prop's button, which stands above the shade.
-    PropSprite* selectedItem = nullptr;
     engine::Sprite* handsSprite = nullptr;
     BottomLayerDelegate* delegate = nullptr;
     bool isLocked = false;

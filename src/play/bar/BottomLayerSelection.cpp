@@ -7,7 +7,6 @@
 #include "engine/scene/ClippingNode.h"
 #include "foundation/language/MVLanguageHelper.h"
 #include "foundation/resolution/Art.h"
-#include "platform/MVGameCommon.h"
 #include "platform/ads/MVAdController.h"
 #include "play/bar/BottomLayer.h"
 #include "ui/kit/Pieces.h"
@@ -86,8 +85,7 @@ void BottomLayer::showTopTextSpriteMagicFish() {
 }
 
 Vec2 BottomLayer::bannerRestingPlace() const {
-    return {width() / 2,
-            height() - topNode->height() / 2 - bannerHeight() - MVGameCommon::getiPhoneXFringeHeight()};
+    return {width() / 2, height() - topNode->height() / 2 - topInset()};
 }
 
 void BottomLayer::adjustTopPosition() {
@@ -96,26 +94,31 @@ void BottomLayer::adjustTopPosition() {
     topNode->run(moveTo(0.4f, bannerRestingPlace()));
 }
 
-void BottomLayer::showSelectedItem(PropID id) {
-    hiddenSelectedItem();
-    selectedMenu = Menu::create();
-    addChild(selectedMenu, kSelectionZ);
-    selectedItem = selectedMenu->place(PropSprite::create(id, [this, id] { propSelectedAction(id); }),
-                                       findPropKind(id)->buttonPosition());
-    if (!selectedItem) return;
-    selectedItem->showPropSelectedState();
-    if (id == PropMagicFish && isPropGuiding) selectedItem->setEnabled(false);
+PropSprite* BottomLayer::selectedItemOf(PropID id) const {
+    return selectedMenu ? selectedMenu->childByTag<PropSprite>(id) : nullptr;
 }
 
-void BottomLayer::hiddenSelectedItem() {
-    selectedItem = nullptr;
-    removeChild(std::exchange(selectedMenu, nullptr));
+void BottomLayer::showSelectedItem(PropID id) {
+    if (selectedItemOf(id)) return;
+    if (!selectedMenu) {
+        selectedMenu = Menu::create();
+        addChild(selectedMenu, kSelectionZ);
+    }
+    PropSprite* copy = addPropButton(selectedMenu, id, [this, id] { propSelectedAction(id); });
+    if (!copy) return;
+    copy->showPropSelectedState();
+    if (id == PropMagicFish && isPropGuiding) copy->setEnabled(false);
+}
+
+void BottomLayer::hiddenSelectedItem(PropID id) {
+    if (PropSprite* copy = selectedItemOf(id)) copy->removeFromParent();
 }
 
 void BottomLayer::propSelectedAction(PropID id) {
-    if (isBannerMoving()) return;
+    PropSprite* copy = selectedItemOf(id);
+    if (!copy || isBannerMoving()) return;
     playSound(EffectButton);
-    selectedItem->setEnabled(false);
+    copy->setEnabled(false);
     if (id == PropMagicFish && delegate) delegate->bottomMagicFishSelectedAction();
     cancleSelectedProp(id, true);
 }
@@ -135,7 +138,9 @@ void BottomLayer::cancleSelectedState(bool unlockAfter) {
     hiddenHandsSprite();
     if (delegate) delegate->bottomDismissShadeLayer();
 
-    if (selectedItem) selectedItem->canclePropSelectedState();
+    for (const PropID id : kAllProps) {
+        if (PropSprite* copy = selectedItemOf(id)) copy->canclePropSelectedState();
+    }
     if (shadeLayer) shadeLayer->run(fadeOut(kCancelTime));
     if (topNode) {
         topNode->stopAllActions();
@@ -150,9 +155,7 @@ void BottomLayer::cancleSelectedState(bool unlockAfter) {
 
 void BottomLayer::cancleSelectedStateDone() {
     topDismissing = false;
-    barNode->removeChild(std::exchange(shadeLayer, nullptr));
-    removeChild(std::exchange(topNode, nullptr));
-    hiddenSelectedItem();
+    discard(shadeLayer, topNode, selectedMenu);
 }
 
 void BottomLayer::showSelectedForGuide(PropID id) {

@@ -15,20 +15,31 @@ namespace {
 enum ZOrder { kShadeZ, kContentZ, kArrowZ = 10 };
 constexpr float kEntranceTime = 0.4f;
 
-const PropKind* propTaughtBy(GuideToolsType type) {
-    switch (type) {
-        case GuideToolsMagicStar: return findPropKind(PropMagicFish);
-        case GuideToolsShuffle: return findPropKind(PropShuffle);
-        case GuideToolsRockets: return findPropKind(PropRockets);
-        case GuideToolsBombs: return findPropKind(PropBombs);
-        default: return nullptr;
-    }
-}
+struct Tutorial {
+    PropID prop;
+    GuideToolsType firstStep;
+};
+constexpr Tutorial kTutorials[] = {
+    {PropMagicFish, GuideToolsMagicStar},
+    {PropShuffle, GuideToolsShuffle},
+    {PropRockets, GuideToolsRockets},
+    {PropBombs, GuideToolsBombs},
+};
 
 /// The raised bar lifts the board, and what points at either, by this much.
 float lift() { return art(isBarRaised() ? 43 : 0); }
 
 }  // namespace
+
+GuideToolsType firstTutorialStep(PropID id) {
+    const auto* found = std::ranges::find(kTutorials, id, &Tutorial::prop);
+    return found == std::end(kTutorials) ? GuideToolsType{} : found->firstStep;
+}
+
+PropID propTaughtBy(GuideToolsType type) {
+    const auto* found = std::ranges::find(kTutorials, type, &Tutorial::firstStep);
+    return found == std::end(kTutorials) ? PropNone : found->prop;
+}
 
 bool GuideToolsLayer::init(GuideToolsType type) {
     loadGuideSheets();
@@ -42,7 +53,7 @@ bool GuideToolsLayer::init(GuideToolsType type) {
 
     if (type == GuideToolsRedStar) {
         showRedStarButton();
-    } else if (const PropKind* kind = propTaughtBy(type)) {
+    } else if (const PropKind* kind = findPropKind(propTaughtBy(type))) {
         showPropButton(*kind);
         showTipsNode(*kind);
     }

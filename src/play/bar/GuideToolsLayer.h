@@ -14,6 +14,10 @@ enum GuideToolsType : int {
     GuideToolsBombs,
 };
 
+/// The step that shows the prop's button, and the other way round. Each gives 0 where there is none.
+GuideToolsType firstTutorialStep(PropID id);
+PropID propTaughtBy(GuideToolsType type);
+
 class GuideToolsDelegate {
 public:
     virtual void guideToolsMagicStarButtonAction() = 0;

@@ -20,6 +20,10 @@ public:
     static PauseLayer* create() { return engine::make<PauseLayer>(); }
     bool init() override;
 
+    static void loadResources();
+    /// The sheet is the bar's, which goes on using it.
+    static void unloadResources() {}
+
     /// Both are refused while the entrance or the exit runs.
     void showInNode(engine::Node* parent, int zOrder);
     void dismissAction();
@@ -35,7 +39,6 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
-    static void loadResources();
     static engine::MenuItemToggle* makeToggle(const char* onIcon, const char* offIcon, bool tapIcon,
                                               bool isOn, engine::MenuItem::Callback callback);
 

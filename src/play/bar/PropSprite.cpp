@@ -129,8 +129,9 @@ void PropSprite::countUpOne() {
 void PropSprite::flashCount() {
     countLabel->setScale(1.6f);
     countLabel->run(scaleTo(kCountUpInterval, 1));
-    place(HeldArmature::create(ArmaturePropIncrease, HeldArmature::kOnce), countLabel->position(), kEffectZ)
-        ->run(sequence({delay(0.5f), removeSelf()}));
+    Node* flash = place(HeldArmature::create(ArmaturePropIncrease, HeldArmature::kOnce),
+                        countLabel->position(), kEffectZ);
+    flash->after(0.5f, [flash] { stopParticle(flash); });
     playSound(EffectPropIncrease);
 }
 
@@ -142,4 +143,4 @@ void PropSprite::showPropSelectedState() {
     hiddenCountNumber();
 }
 
-void PropSprite::canclePropSelectedState() { removeChild(std::exchange(selectedArmature, nullptr)); }
+void PropSprite::canclePropSelectedState() { discard(selectedArmature); }

@@ -55,6 +55,7 @@ private:
     void updateCountNumber();
     void countUpOne();
     void flashCount();
+    static void stopParticle(engine::Node* armature) { armature->removeFromParent(); }
 
     PropID propID{};
     engine::RefPtr<PropData> propData;

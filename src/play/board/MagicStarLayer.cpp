@@ -98,7 +98,7 @@ void MagicStarLayer::fishStoreAction() {
 }
 
 void MagicStarLayer::magicStarSelected(MenuItem* button) {
-    if (isLock || profile().getPropCountNumber(PropMagicFish) <= 0) return;
+    if (profile().getPropCountNumber(PropMagicFish) <= 0) return;
     if (Node* frame = chosenButton ? chosenButton->childByTag(kFrameTag) : nullptr) frame->removeFromParent();
     chosenButton = button;
 

@@ -34,7 +34,7 @@ public:
     }
     engine::Menu* getMenu() const { return menu; }
     void setMenu(engine::Menu* newMenu) { menu = newMenu; }
-    /// Set during the tutorial, whose overlay takes the choice instead.
+    /// The owner's mark on a picker that is shown for the tutorial. It is layerIslock that stops a choice.
     bool getIsLock() const { return isLock; }
     void setIsLock(bool locked) { isLock = locked; }
 

@@ -8,6 +8,10 @@
 #include "play/board/EliminateRowsAndNumber.h"
 #include "play/board/StarEliminateParam.h"
 
+/// The cat that the magic fish's tutorial turns red, between the two red groups of the tutorial board.
+inline constexpr int kGuideColumn = 5;
+inline constexpr int kGuideRow = 3;
+
 /// Hears every step that the board takes. `byProp` is true for rockets and bombs.
 class StarLayerDelegate {
 public:

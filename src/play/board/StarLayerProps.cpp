@@ -10,9 +10,6 @@ using namespace engine;
 namespace {
 
 constexpr float kShuffleTime = 0.7f;
-/// The cat that the magic fish's tutorial turns red.
-constexpr int kGuideColumn = 5;
-constexpr int kGuideRow = 3;
 
 void playReplaceEffect() { playSound(EffectReplace); }
 void setDefaultDisplayTexture(StarSprite* tile) { tile->setDefaultSpriteTexture(); }

@@ -7,6 +7,7 @@
 #include "foundation/resolution/Art.h"
 #include "platform/ads/MVAdController.h"
 #include "platform/analytics/MVFirebaseHelper.h"
+#include "ui/kit/GoldCounter.h"
 #include "ui/kit/LoadingFace.h"
 #include "ui/kit/MenuItemNormalSprite.h"
 #include "ui/kit/Pieces.h"
@@ -81,7 +82,7 @@ bool AlertLayer::initWithGame(MVGameData* lostGame) {
 
     bgNode->place(captionSprite("AlertLayer/tryAgain"), fromTop(0) - artPoint(titleShift(), 0), 1,
                   {0.5f, 0.65f});
-    bgNode->place(scoreRow(), fromTop(didShowVideoPlayOn ? 113 : 150), 1);
+    bgNode->place(scoreRow(), fromTop(didShowVideoPlayOn ? 113 : 150), 2);
     showGoldSprite();
 
     menu = Menu::create();
@@ -142,7 +143,9 @@ Node* AlertLayer::buttonNode() const {
 // The gold counter
 
 void AlertLayer::showGoldSprite() {
-    goldNode = bgNode->place(GoldCounter::create(profile().getGoldNumber(), {.lift = 3}), goldPosition(), 1);
+    GoldCounter* counter = GoldCounter::create(profile().getGoldNumber(), {.lift = 3});
+    setGoldNode(bgNode->place(counter, goldPosition(), 1));
+    setGoldLabel(counter->getLabel());
 }
 
 Vec2 AlertLayer::goldPosition() const {
@@ -151,7 +154,9 @@ Vec2 AlertLayer::goldPosition() const {
     return inWindow - bgNode->position() + bgNode->center();
 }
 
-void AlertLayer::updateGoldNumbers() { goldNode->setAmount(profile().getGoldNumber()); }
+void AlertLayer::updateGoldNumbers() {
+    if (goldLabel) goldLabel->setString(std::to_string(profile().getGoldNumber()));
+}
 
 void AlertLayer::adjustPosition() { goldNode->run(moveTo(0.4f, goldPosition())); }
 
@@ -271,7 +276,7 @@ void AlertLayer::showLoadingSprite() {
                                   fromTop(kVideoRow));
 }
 
-void AlertLayer::hiddenLoadingSprite() { bgNode->removeChild(std::exchange(loadingSprite, nullptr)); }
+void AlertLayer::hiddenLoadingSprite() { discard(loadingSprite); }
 
 void AlertLayer::videoAdsCompleted() {
     if (isAnimating() || videoState != VideoState::Running) return;

@@ -5,7 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "platform/ads/VideoAdObserver.h"
 #include "play/panels/AlertLayerDelegate.h"
-#include "ui/kit/GoldCounter.h"
+#include "ui/kit/MVLabelSpriteFrame.h"
 
 /// Offers a continue, or "play-on", after a missed target: for gold, the first time for nothing, and
 /// once in a stage for a video. It makes its entrance when it is added and only reports the choice.
@@ -41,8 +41,10 @@ public:
     void setLevel(int stage) { level = stage; }
     MVGameData* getGame() const { return game; }
     void setGame(MVGameData* newGame) { game = newGame; }
-    GoldCounter* getGoldNode() const { return goldNode; }
-    morvek::MVLabelSpriteFrame* getGoldLabel() const { return goldNode->getLabel(); }
+    engine::Node* getGoldNode() const { return goldNode; }
+    void setGoldNode(engine::Node* node) { goldNode = node; }
+    morvek::MVLabelSpriteFrame* getGoldLabel() const { return goldLabel; }
+    void setGoldLabel(morvek::MVLabelSpriteFrame* label) { goldLabel = label; }
     bool getIsShowing() const { return isShowing; }
     void setIsShowing(bool showing) { isShowing = showing; }
     bool getIsDismissing() const { return isDismissing; }
@@ -57,8 +59,6 @@ protected:
     void onExit() override;
 
 private:
-    enum class VideoState { Idle, Running, Completed };
-
     bool isAnimating() const { return isShowing || isDismissing; }
     /// On the panel's middle line, `pixels` below its top.
     engine::Vec2 fromTop(float pixels) const;
@@ -102,7 +102,8 @@ private:
     AlertLayerDelegate* delegate = nullptr;
     int level = 0;
     engine::RefPtr<MVGameData> game;
-    GoldCounter* goldNode = nullptr;
+    engine::RefPtr<engine::Node> goldNode;
+    engine::RefPtr<morvek::MVLabelSpriteFrame> goldLabel;
     bool isShowing = false;
     bool isDismissing = false;
     bool didShowVideoPlayOn = false;

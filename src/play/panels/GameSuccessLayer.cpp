@@ -7,7 +7,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "foundation/resolution/Art.h"
-#include "platform/MVGameCommon.h"
 #include "platform/ads/MVAdController.h"
 #include "play/hud/ScoreLabel.h"
 #include "ui/kit/MenuItemNormalSprite.h"
@@ -214,7 +213,7 @@ void GameSuccessLayer::videoAdsCompleted() {
 
 void GameSuccessLayer::showGoldAction() {
     if (isAnimating()) return;
-    const float top = height() - MVGameCommon::getiPhoneXFringeHeight() - bannerHeight();
+    const float top = height() - topInset();
     const Vec2 counter = bgNode->toLocal({width() - art(150), top - art(47, 47, 56)});
     for (int coin = 0; coin < 14; ++coin) {
         GoldBarSprite::showGoldFlyAction(0.02f * static_cast<float>(coin), bgNode,

@@ -32,6 +32,12 @@ public:
     static void checkRefreshView();
     /// Showers gold on the counter at the top of the screen.
     void showGoldAction();
+    void showVideoItem() {}
+    void hiddenVideoItem() {}
+    void showLoadingSprite() {}
+    void hiddenLoadingSprite() {}
+    void videoAdsCompletedAction() {}
+    void gotoNextLevelAction() {}
 
     AlertLayerDelegate* getDelegate() const { return delegate; }
     void setDelegate(AlertLayerDelegate* newDelegate) { delegate = newDelegate; }
@@ -48,8 +54,6 @@ protected:
     void onExit() override;
 
 private:
-    enum class VideoState { Idle, Running, Completed };
-
     bool isAnimating() const { return isShowing || isDismissing; }
     /// On the panel's middle line, `pixels` below its top.
     engine::Vec2 fromTop(float pixels) const;

@@ -65,9 +65,9 @@ TEST(ColourPicker, RefusesTheCatsOwnColourAndTakesOneOtherChoice) {
 
 TEST(ColourPicker, TakesNoChoiceInTheTutorialWithoutAFishOrOnItsWayOut) {
     Picking game;
-    game.picker->setIsLock(true);
+    game.picker->layerIslock();
     game.tap("Game/Cat1.png");
-    game.picker->setIsLock(false);
+    game.picker->getMenu()->setEnabled(true);
 
     game.user().addPropCountNumber(PropMagicFish, -99);
     game.tap("Game/Cat1.png");
