@@ -82,16 +82,17 @@ TEST_F(BMFontLabel, TheBatchThatStartsLastCallsBackAndLeaves) {
 }
 
 TEST_F(BMFontLabel, EntrancesStartOffTheScreenAndEndInPlace) {
-    const std::tuple<void (Animated::*)(float), Vec2, int> entrances[] = {
-        {&Animated::animateInFlyInFromLeft, {-240, 0}, 1},
-        {&Animated::animateInFlyInFromRight, {240, 0}, 0},
-        {&Animated::animateInFlyInFromTop, {0, 400}, 1},
-        {&Animated::animateInFlyInFromBottom, {0, -400}, 1},
-        {&Animated::animateInDropFromTop, {0, 400}, 1}};
+    using Entrance = std::function<void(Animated*)>;
+    const std::tuple<Entrance, Vec2, int> entrances[] = {
+        {[](Animated* in) { in->animateInFlyInFromLeft(1); }, {-240, 0}, 1},
+        {[](Animated* in) { in->animateInFlyInFromRight(1); }, {240, 0}, 0},
+        {[](Animated* in) { in->animateInFlyInFromTop(1); }, {0, 400}, 1},
+        {[](Animated* in) { in->animateInFlyInFromBottom(1); }, {0, -400}, 1},
+        {[](Animated* in) { in->animateInDropFromTop(1); }, {0, 400}, 1}};
     label->setScale(2);
     for (const auto& [enter, offset, last] : entrances) {
         const Vec2 waiting = batch(last)->position() + offset;
-        (label->*enter)(1);
+        enter(label);
         stage.wait(1);
         EXPECT_THAT(batch(last)->position(), IsAt(waiting.x, waiting.y));
         EXPECT_FALSE(batch(1 - last)->hasActions());
