@@ -1,3 +1,4 @@
+#include "engine/core/Text.h"
 #include "foundation/json/MVJSON.h"
 #include "support/Game.h"
 
@@ -67,13 +68,17 @@ TEST(VideoLimits, CoolDownCountAndMidnight) {
 
 TEST(VideoLimits, AConfiguredStoreMaximumBelowEightIsTheLimit) {
     Game game;
-    const auto* data = dynamic_cast<engine::Dictionary*>(
-        MVJSON::create()->objectWithString(R"({"configs": {"ShopVideoAdPlayMaxNumber": 3}})"));
-    MVSocialOnlineConfig::sharedInstance()->updateConfig(MVSocialOnlineConfig::create(data));
-    int watched = 0;
-    for (; watched < 20 && game.user().checkCanWatchingAdsOfShop(); ++watched)
-        game.user().addShopVideoAdsCount(1);
-    EXPECT_EQ(watched, 3);
+    for (const auto& [configured, limit] : {std::pair{"3", 3}, {"0", 0}, {"-2", 0}, {"12", 8}}) {
+        const auto* data = dynamic_cast<engine::Dictionary*>(MVJSON::create()->objectWithString(
+            engine::format(R"({"configs": {"ShopVideoAdPlayMaxNumber": %s}})", configured).c_str()));
+        MVSocialOnlineConfig::sharedInstance()->updateConfig(MVSocialOnlineConfig::create(data));
+        game.clock.seconds += 24 * kHour;
+        game.user().startNewDayIfDue();
+        int watched = 0;
+        for (; watched < 20 && game.user().checkCanWatchingAdsOfShop(); ++watched)
+            game.user().addShopVideoAdsCount(1);
+        EXPECT_EQ(watched, limit) << configured;
+    }
 }
 
 TEST(StorePeriods, AlternateAndStartOverAfterALongAbsence) {

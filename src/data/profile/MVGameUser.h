@@ -85,7 +85,7 @@ public:
     void setNextVideoAdsCoolTimesOfShop();
     int getShopVideoAdsCount() const { return shopVideoAdsCount; }
     double getShopVideoAdsCoolTimes() const { return shopVideoAdsCoolTimes; }
-    /// 8, or the configured maximum when that is lower.
+    /// 8, or the configured maximum when that is lower; 0 when the server allows none.
     int getShopVideoAdsMaxNum() const;
 
     // The store's periods, a day each, sale and normal by turns

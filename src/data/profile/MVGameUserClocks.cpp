@@ -1,5 +1,7 @@
 // The parts of the profile that follow the clock: daily limits, cool-downs and the store's periods.
 
+#include <algorithm>
+
 #include "data/profile/MVGameUser.h"
 #include "engine/core/Clock.h"
 #include "foundation/date/MVDate.h"
@@ -46,9 +48,9 @@ void MVGameUser::setRouletteVideoAdsCoolTimes() {
 }
 
 int MVGameUser::getShopVideoAdsMaxNum() const {
-    // The count stops at the configured maximum, so it could never reach a higher limit.
-    const int configured = MVAdController::getShopVideoAdPlayMaxNumber();
-    return configured > 0 ? std::min(configured, kDailyVideoLimit) : kDailyVideoLimit;
+    // The count stops at the configured maximum, so it could never reach a higher limit, and a server
+    // that allows none allows none.
+    return std::clamp(MVAdController::getShopVideoAdPlayMaxNumber(), 0, kDailyVideoLimit);
 }
 
 bool MVGameUser::checkCanWatchingAdsOfShop() const {
@@ -56,8 +58,7 @@ bool MVGameUser::checkCanWatchingAdsOfShop() const {
 }
 
 void MVGameUser::addShopVideoAdsCount(int count) {
-    shopVideoAdsCount =
-        std::min(saturatingAdd(shopVideoAdsCount, count), MVAdController::getShopVideoAdPlayMaxNumber());
+    shopVideoAdsCount = std::min(saturatingAdd(shopVideoAdsCount, count), getShopVideoAdsMaxNum());
 }
 
 void MVGameUser::setNextVideoAdsCoolTimesOfShop() {

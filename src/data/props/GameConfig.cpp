@@ -3,7 +3,7 @@
 #include "data/props/PropData.h"
 #include "engine/core/Text.h"
 #include "engine/io/PropertyList.h"
-#include "foundation/resolution/MVResolutionHelper.h"
+#include "foundation/resolution/MVResValues.h"
 
 using namespace engine;
 
@@ -12,8 +12,15 @@ GameConfig* GameConfig::sharedGameConfig() {
     return &config;
 }
 
-GameConfig::GameConfig()
-    : animationScale(1 / morvek::MVResolutionHelper::sharedResolutionHelper()->getFitContentScale()) {}
+GameConfig::GameConfig() {
+    // One pixel of an effect is one pixel of the art of the screen family.
+    morvek::MVResNumber scale;
+    for (const auto type : {morvek::Resolution1536x2048, morvek::Resolution768x1536,
+                            morvek::Resolution768x1280, morvek::Resolution480x800Dense}) {
+        scale.setNumber(1.f, type);
+    }
+    animationScale = scale.floatValue();
+}
 
 void GameConfig::initPropCfgData() {
     if (propTable) return;

@@ -16,5 +16,5 @@ public:
 
 private:
     engine::RefPtr<engine::Dictionary> propTable;
-    float animationScale;
+    float animationScale = 1;
 };

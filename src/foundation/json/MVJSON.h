@@ -30,7 +30,7 @@ private:
     Result* checked(Result* result, const MVJsonBase& worker, MVError** error) {
         if (result) return result;
         trace = worker.errorTrace();
-        if (error) *error = trace->at<MVError>(trace->size() - 1);
+        if (error) *error = trace && !trace->empty() ? trace->at<MVError>(trace->size() - 1) : nullptr;
         return nullptr;
     }
 

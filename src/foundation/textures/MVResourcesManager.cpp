@@ -15,7 +15,7 @@ MVResourcesManager* MVResourcesManager::sharedDataSource() {
 
 Sprite* MVResourcesManager::createAutoRelSp(const std::string& file) {
     Sprite* sprite = Sprite::create(file);
-    if (sprite) sprite->texture()->setIsMVAutoRelease(true);
+    if (sprite && sprite->texture()) sprite->texture()->setIsMVAutoRelease(true);
     return sprite;
 }
 

@@ -29,14 +29,15 @@ std::vector<int> limits() {
 struct Online : Game, MVSocialRequestDelegate {
     Online() { HttpClient::install(nullptr); }
 
-    /// The network keeps real time, so these frames do too.
+    /// The network keeps real time, so these frames do too. Counts the frames in `frames`.
     void runUntil(const std::function<bool()>& isDone) {
-        waitUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return isDone();
-            },
-            300);
+        frames = std::lround(waitUntil(
+                                 [&] {
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                                     return isDone();
+                                 },
+                                 300) /
+                             kFrame);
     }
 
     std::string fetchFrom(const LoopbackServer& server) {
@@ -58,6 +59,7 @@ struct Online : Game, MVSocialRequestDelegate {
     }
 
     std::optional<std::string> outcome;
+    long frames = 0;
 };
 
 TEST(OnlineConfig, AGoodReplyReplacesTheLimitsAndIsSaved) {
@@ -102,6 +104,8 @@ TEST(OnlineConfig, NoFailureTouchesTheStoredLimits) {
     expectFailure(LoopbackServer(RefusesConnection), "Request Failed");
     HttpClient::current().readTimeout = 1;
     expectFailure(LoopbackServer(NeverAnswers), "Request Failed");
+    // Frames went on while the request waited out its second; a stalled one would have taken it all.
+    EXPECT_GT(game.frames, 20);
 }
 
 TEST(OnlineConfig, ASilentServerHoldsUpNeitherStartNorExit) {
@@ -138,6 +142,7 @@ TEST(ServerTime, ComesFromTheFirstServerThatAnswersOrFails) {
     const std::string good = R"({"servertimestamp":1700000000500})";
     EXPECT_EQ(askInTurn(LoopbackServer(RefusesConnection), LoopbackServer(NeverAnswers), {200, good}),
               1700000000.5);
+    EXPECT_GT(game.frames, 20);
     EXPECT_EQ(
         askInTurn({503, good}, {200, good + std::string(HttpClient::kMaxReplySize, ' ')}, {200, "garbage"}),
         -1);
