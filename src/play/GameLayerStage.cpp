@@ -168,7 +168,7 @@ void GameLayer::showGameOverSuccessLayer() {
 
 void GameLayer::alertLayerDidShowDone() {
     MVAppInfo& info = appInfo();
-    if (!info.checkDisplayRateUsAvaible()) return;
+    if (!childByTag<GameSuccessLayer>(kSuccessTag) || !info.checkDisplayRateUsAvaible()) return;
     info.setNextAutoDisplayRateUsNum();
     info.setDidRate(true);
     showRateUsLayer();

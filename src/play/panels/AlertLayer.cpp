@@ -227,7 +227,8 @@ void AlertLayer::keybackDismiss() {
 }
 
 void AlertLayer::continueGameAction() {
-    if (!delegate) return;
+    // Like the close button, it answers only while the alert stands still.
+    if (!delegate || isAnimating()) return;
     report("Gold_Press");
     playSound(EffectButton);
     delegate->alertLayerContinueMenuItmeAction(getPlayOnPosition());

@@ -20,6 +20,9 @@ namespace {
 constexpr const char* kSheet = "Game/GameSuccessLayer";
 constexpr const char* kTexture = "Game/GameSuccessLayer.pvr.ccz";
 constexpr const char* kBackground = "Game/GameSuccessLayerBG.webp";
+constexpr const char* kCrown = "GameSuccessLayer/Crown.png";
+/// From the panel's top edge down to where the crown's middle comes to rest, in art pixels.
+constexpr float kCrownSeat = 9;
 constexpr int kShadeOpacity = 150;
 constexpr int kPanelZ = 1;
 constexpr int kEffectZ = 2;
@@ -45,6 +48,9 @@ bool GameSuccessLayer::init(int passedScore, int nextStage, int nextTarget) {
     bgSprite = backdrop(kBackground);
     bgNode = place(panelOn(bgSprite), {width() / 2, height() * 0.54f}, kPanelZ);
     visibleSize = bgNode->contentSize();
+    // On a short screen an ad banner would hide the top of the crown, which rests on the panel's top edge.
+    const float crownReach = visibleSize.height / 2 - art(kCrownSeat) + frameSprite(kCrown)->height() / 2;
+    bgNode->setY(std::min(bgNode->y(), height() - topInset() - crownReach));
 
     const float digitScale = score > 99999 ? 0.8f : 1;
     bgNode->place(captionSprite("GameSuccessLayer/score"), fromTop(143));
@@ -142,10 +148,10 @@ void GameSuccessLayer::showNewBestAction() {
 
 void GameSuccessLayer::showCrownSprite() {
     removeChild(crownSprite);
-    crownSprite = place(frameSprite("GameSuccessLayer/Crown.png"), center() + artPoint(0, 201), kEffectZ);
+    crownSprite = place(frameSprite(kCrown), center() + artPoint(0, 201), kEffectZ);
     crownSprite->setScale(1.08f);
 
-    const Vec2 seat = bgNode->toParentTransform().apply(fromTop(9));
+    const Vec2 seat = bgNode->toParentTransform().apply(fromTop(kCrownSeat));
     crownSprite->run(sequence({
         delay(0.1f),
         ease(easing::sineOut, together({moveTo(0.2f, seat + artPoint(0, 100)), scaleTo(0.2f, 3)})),
