@@ -56,8 +56,8 @@ bool MVGameUser::checkCanWatchingAdsOfShop() const {
 }
 
 void MVGameUser::addShopVideoAdsCount(int count) {
-    shopVideoAdsCount =
-        std::min(saturatingAdd(shopVideoAdsCount, count), MVAdController::getShopVideoAdPlayMaxNumber());
+    // At the store's own limit, which also stands when the configuration names none.
+    shopVideoAdsCount = std::min(saturatingAdd(shopVideoAdsCount, count), getShopVideoAdsMaxNum());
 }
 
 void MVGameUser::setNextVideoAdsCoolTimesOfShop() {
