@@ -68,7 +68,7 @@ TEST(VideoLimits, CoolDownCountAndMidnight) {
 
 TEST(VideoLimits, AConfiguredStoreMaximumBelowEightIsTheLimit) {
     Game game;
-    for (const auto& [configured, limit] : {std::pair{"3", 3}, {"0", 0}, {"-2", 0}, {"12", 8}}) {
+    for (const auto& [configured, limit] : {std::pair{"3", 3}, {"1", 1}, {"0", 8}, {"-2", 8}, {"12", 8}}) {
         const auto* data = dynamic_cast<engine::Dictionary*>(MVJSON::create()->objectWithString(
             engine::format(R"({"configs": {"ShopVideoAdPlayMaxNumber": %s}})", configured).c_str()));
         MVSocialOnlineConfig::sharedInstance()->updateConfig(MVSocialOnlineConfig::create(data));

@@ -48,9 +48,10 @@ void MVGameUser::setRouletteVideoAdsCoolTimes() {
 }
 
 int MVGameUser::getShopVideoAdsMaxNum() const {
-    // The count stops at the configured maximum, so it could never reach a higher limit, and a server
-    // that allows none allows none.
-    return std::clamp(MVAdController::getShopVideoAdPlayMaxNumber(), 0, kDailyVideoLimit);
+    // The count stops at the configured maximum, so a lower one must be the limit too, or the count would
+    // never reach it. A configuration that names none, or more than a day allows, leaves the profile's.
+    const int configured = MVAdController::getShopVideoAdPlayMaxNumber();
+    return configured >= 1 && configured < kDailyVideoLimit ? configured : kDailyVideoLimit;
 }
 
 bool MVGameUser::checkCanWatchingAdsOfShop() const {

@@ -5,6 +5,7 @@
 #include "effects/CoinFlight.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Notifications.h"
+#include "foundation/resolution/Art.h"
 #include "platform/ads/MVAdController.h"
 #include "platform/analytics/MVFirebaseHelper.h"
 #include "rewards/RewardNotifications.h"
@@ -168,7 +169,8 @@ void OpenGiftBoxLayer::checkShowExtraCoins() {
         showDescriptionText();
     }
     pay(getVideoRewardsNumber(), isRowFull ? GoldFromGiftBox : GoldFromGiftBoxVideo);
-    showGoldRewards(videoSlot());
+    // The video's coins set off one point left of its button's middle.
+    showGoldRewards(videoSlot() - artPoint(1, 0));
 }
 
 void OpenGiftBoxLayer::showGoldRewards(Vec2 from) {

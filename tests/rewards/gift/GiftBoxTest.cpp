@@ -64,6 +64,34 @@ TEST(GiftPick, OnlyTheFirstTapCountsAndTheLayerClosesEvenDuringItsEntrance) {
     }
 }
 
+TEST(GiftPick, RefusesToLeaveDuringItsEntranceAndToComeBackDuringItsExit) {
+    Game game;
+    PickGiftBoxLayer* layer = PickGiftBoxLayer::create();
+    layer->showInNode(game.scene(), 8);
+    game.wait(0.2f);
+    layer->dismiss();
+    EXPECT_FALSE(layer->getIsDismissing());
+    game.wait(0.15f);
+    EXPECT_FALSE(layer->getIsShowing());
+
+    layer->dismiss();
+    layer->showInNode(game.scene(), 8);
+    EXPECT_FALSE(layer->getIsShowing());
+    game.wait(0.25f);
+    EXPECT_FALSE(game.find<PickGiftBoxLayer>());
+}
+
+TEST(GiftPick, WithoutADelegateAPickSoundsAndCloses) {
+    Game game;
+    PickGiftBoxLayer* layer = PickGiftBoxLayer::create();
+    layer->showInNode(game.scene(), 8);
+    game.wait(0.4f);
+    game.tap(game.all<GiftBoxSprite>().at(1));
+    EXPECT_EQ(game.audio.count("EffectButton"), 1);
+    game.wait(0.25f);
+    EXPECT_FALSE(game.find<PickGiftBoxLayer>());
+}
+
 TEST(GiftPick, TheBonusFollowsThePlayersOddsWhicheverBoxIsTapped) {
     Game game;
     constexpr int kRounds = 4000;

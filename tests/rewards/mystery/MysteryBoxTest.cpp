@@ -1,14 +1,17 @@
 #include "effects/GameAnimationHelper.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ProgressBar.h"
+#include "foundation/resolution/Art.h"
 #include "rewards/RewardNotifications.h"
 #include "rewards/mystery/MysteryBoxLayer.h"
 #include "rewards/mystery/MysteryBoxLockLayer.h"
 #include "support/Gallery.h"
 #include "support/Game.h"
+#include "ui/kit/MVLabelSpriteFrame.h"
 #include "ui/kit/Pieces.h"
 
 using namespace engine;
+using namespace morvek;
 using testing::ElementsAre;
 
 namespace {
@@ -152,6 +155,27 @@ TEST(MysteryBoxLock, ShowsTheEndOfTheFiveStageCycleAndTheWayThere) {
     }
     for (const auto armature : {ArmatureMysteryBox, ArmatureRotateStar})
         EXPECT_FALSE(GameAnimationHelper::sharedInstance()->getArmatureData(armature));
+}
+
+TEST(MysteryBoxLock, PutsTheStageInTheGapOfEachLanguagesText) {
+    const std::pair<MVLanguageType, Vec2> gaps[] = {
+        {LanguageEnglish, {360, 323}},    {LanguageGerman, {360, 323}},
+        {LanguageChinese, {293, 326}},    {LanguageTraditionalChinese, {293, 326}},
+        {LanguageRussian, {440, 307}},    {LanguageVietnamese, {258, 326}},
+        {LanguagePortuguese, {335, 323}}, {LanguageThai, {328, 332}},
+        {LanguageIndonesian, {240, 326}},
+    };
+    for (const auto& [language, gap] : gaps) {
+        SCOPED_TRACE(language);
+        inOwnProcess([&] {
+            Game game({.on = {.language = language}});
+            showLock(game, 7);
+            const auto* number = game.find<MVLabelSpriteFrame>();
+            ASSERT_EQ(number->getString(), "10");
+            EXPECT_NEAR(number->x() / art(1), gap.x, 0.01f);
+            EXPECT_NEAR((number->parent()->height() - number->y()) / art(1), gap.y, 0.01f);
+        });
+    }
 }
 
 TEST(Gallery, MysteryBox) {

@@ -1,6 +1,8 @@
 #include "rewards/store/StoreAlertLayer.h"
 
 #include "engine/io/FileSystem.h"
+#include "foundation/coding/MVCoder.h"
+#include "platform/config/MVSocialOnlineConfig.h"
 #include "rewards/RewardNotifications.h"
 #include "support/Gallery.h"
 #include "support/Game.h"
@@ -8,6 +10,7 @@
 #include "ui/kit/Pieces.h"
 
 using namespace engine;
+using namespace morvek;
 using namespace testing;
 
 namespace {
@@ -188,6 +191,22 @@ TEST(Store, VideosLoadCoolDownAndStopAtTheDailyLimitUntilMidnight) {
     shop.skip(kDay / 2);
     shop.watch(VideoOutcome::Completed);
     EXPECT_EQ(shop.gold(), 50 + 9 * 3);
+}
+
+TEST(Store, StopsAtEightVideosADayWhenTheServerNamesNoLimit) {
+    Shop shop;
+    MVCoder* reply = MVCoder::create();
+    reply->encodeIntForKey(0, "ShopVideoAdPlayMaxNumber");
+    MVSocialOnlineConfig::sharedInstance()->initWithCoder(reply);
+    shop.open();
+    for (int video = 1; video <= 8; ++video) {
+        shop.watch(VideoOutcome::Completed);
+        shop.skip(600);
+    }
+    shop.tap(kWatch);
+    EXPECT_TRUE(shop.shows("StoreText/videoPlayLimit.png"));
+    EXPECT_EQ(shop.ads.videosShown, 8);
+    EXPECT_EQ(shop.gold(), 50 + 8 * 3);
 }
 
 TEST(Store, MakesRoomForTheBannerHoweverFastItComesAndGoes) {

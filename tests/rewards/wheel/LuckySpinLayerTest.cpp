@@ -23,9 +23,8 @@ constexpr double kCoolDown = 600;
 
 /// The game with an ad network and, once opened, the wheel.
 struct Wheel : Game {
-    explicit Wheel(const StageOptions& options = {}) : Game({.on = options}), ads(*this) {
-        loadSheet(kCommonSheet);
-    }
+    explicit Wheel(const StageOptions& options = {}) : Wheel(GameOptions{.on = options}) {}
+    explicit Wheel(const GameOptions& options) : Game(options), ads(*this) { loadSheet(kCommonSheet); }
 
     void open() {
         layer = LuckySpinLayer::create();
@@ -158,6 +157,28 @@ TEST(LuckyWheel, LateReportsOfAVideoDoNotWakeALeavingScreen) {
     EXPECT_FALSE(wheel.startsVideo());
     MVVideoAdCallback::videoAdsCompleted(VideoAdsAdmob);
     EXPECT_EQ(wheel.layer->getCurrentState(), LuckySpinIdle);
+}
+
+TEST(LuckyWheel, AFreshPlayerMaySpinAtOnceAndTheDayEndsAtLocalMidnight) {
+    Wheel wheel(GameOptions{.asSaved = true});
+    wheel.open();
+    constexpr double kMidnightAfterNoon = 1772452800 + 12 * 3600;
+    EXPECT_EQ(profile().getVideoAdCoolTimeOfDay(), kMidnightAfterNoon);
+    EXPECT_EQ(profile().getRouletteVideoAdsPlayCount(), 0);
+    EXPECT_TRUE(wheel.shows("LuckySpinLayer/freeSpin"));
+    EXPECT_TRUE(wheel.startsVideo());
+}
+
+TEST(LuckyWheel, ASegmentBeyondTheEighthHasNoPrize) {
+    Stage stage;
+    loadSheet(kWheelSheet);
+    SpinItem* ninth = nullptr;
+    EXPECT_THAT(stage.missingDuring([&] { ninth = SpinItem::create(8); }),
+                testing::ElementsAre(testing::HasSubstr("LuckySpinLayer/bonusItem9.png")));
+    EXPECT_EQ(ninth->getBonusType(), SpinBonusNone);
+    EXPECT_EQ(ninth->getBonusNumber(), 0);
+    EXPECT_EQ(ninth->getWeight(), 0);
+    EXPECT_EQ(ninth->getUMengKey(), "");
 }
 
 TEST(LuckyWheel, CountsDownTenMinutesBetweenSpinsEvenWhenReopened) {
