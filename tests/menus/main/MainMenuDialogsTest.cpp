@@ -10,6 +10,7 @@
 #include "rewards/store/StoreAlertLayer.h"
 #include "rewards/wheel/LuckySpinLayer.h"
 #include "support/Game.h"
+#include "support/ScriptedAds.h"
 
 using namespace engine;
 using namespace morvek;
@@ -165,6 +166,58 @@ TEST(MainMenuGuides, WheelGuideAnswersToNothingButItsCopyOverTheRealButton) {
     EXPECT_TRUE(game.find<LuckySpinLayer>());
     EXPECT_TRUE(game.user().getDidGuideRoulett());
     EXPECT_EQ(game.audio.count("EffectButton"), 1);
+}
+
+/// The copy is drawn over the dimmed button: where they differ by a pixel, the button shows around it.
+/// A guide may hide the button under its copy, and a copy may have a pressed face that is not shown.
+void expectCopyOverButton(Game& game, const std::string& frame, bool isButtonHidden = false) {
+    SCOPED_TRACE(frame);
+    std::vector<Sprite*> both = game.all<Sprite>();
+    std::erase_if(both, [&](const Sprite* sprite) {
+        // The pressed face of a copy is a picture of its own, shown only while pressed.
+        return !sprite->frame() || sprite->frame()->name != frame ||
+               (!isButtonHidden && !sprite->parent()->isVisible());
+    });
+    ASSERT_EQ(both.size(), 2U);
+    const Vec2 first = both[0]->worldPosition();
+    const Vec2 second = both[1]->worldPosition();
+    EXPECT_NEAR(first.x, second.x, 0.01f);
+    EXPECT_NEAR(first.y, second.y, 0.01f);
+}
+
+void revisit(Game& game) {
+    Director::shared().replaceScene(MainMenuLayer::scene(false));
+    game.step();
+    game.waitForMainMenu();
+}
+
+TEST(MainMenuGuides, EachCopyLiesExactlyOverItsButtonOnEveryScreenAndBesideABanner) {
+    for (const Size frame : {Size{480, 800}, Size{480, 1040}}) {
+        inOwnProcess([&] {
+            Game game({.on = {.frame = frame}, .score = 900});
+            ScriptedAds ads(game);
+            game.user().saveHistoryRecordData();
+            game.user().setDidGuideHistoryRecord(false);
+            game.user().setDidGuideRoulett(false);
+            game.launch();
+            expectCopyOverButton(game, "MainMenu/myRecord_En.png");
+            ads.showBanner();
+            game.wait(1);
+            expectCopyOverButton(game, "MainMenu/myRecord_En.png");
+
+            game.user().setDidGuideHistoryRecord(true);
+            revisit(game);
+            expectCopyOverButton(game, "MainMenu/luckySpinIcon.png");
+
+            game.user().setDidGuideRoulett(true);
+            game.user().setDidGuideMysteryBox(false);
+            game.user().setDidGainMysteryBox(false);
+            revisit(game);
+            game.wait(1);
+            ASSERT_TRUE(game.find<GuideLayer>());
+            expectCopyOverButton(game, "MainMenu/mysteryBoxOpenBG.png", true);
+        });
+    }
 }
 
 TEST(MainMenuGuides, MysteryBoxGuideOpensTheBoxWhoseClosingBringsTheLock) {
