@@ -4,6 +4,7 @@
 #include "menus/main/MainMenuLayer.h"
 #include "menus/records/HistoryRecordLayer.h"
 #include "menus/settings/LanguageLayer.h"
+#include "play/GameLayer.h"
 #include "rewards/RewardNotifications.h"
 #include "rewards/mystery/MysteryBoxLayer.h"
 #include "rewards/mystery/MysteryBoxLockLayer.h"
@@ -139,6 +140,37 @@ TEST(MainMenuDialogs, ChosenLanguageReachesEveryCaptionAndTheChooserClosesFirst)
     for (const std::string caption :
          {"NewGame", "Continue", "myRecord_gray", "MainHighScore", "CompleteLevel"})
         EXPECT_EQ(game.sprites("MainMenu/" + caption + "_Ru.png").size(), 1U) << caption;
+}
+
+TEST(MainMenuDialogs, ChosenLanguageReachesTheOtherScreensWhenTheyAreNextShown) {
+    Game game({.score = 900});
+    game.user().saveHistoryRecordData();
+    game.launch();
+    game.tap("MainMenu/settingIcon.png");
+    game.wait(1);
+    game.tap("SettingLayer/language");
+    game.wait(1);
+    game.tap("SettingLayer/countryText_Ru.png");
+    game.wait(0.5f);
+    backAndSettle(game);
+    backAndSettle(game);
+    ASSERT_FALSE(game.find<SettingLayer>());
+
+    game.tap("MainMenu/myRecord");
+    game.waitUntil([&] { return game.find<HistoryRecordLayer>(); });
+    game.wait(1);
+    for (const std::string caption : {"title", "tips", "level"})
+        EXPECT_TRUE(game.shows("HistoryRecordLayer/" + caption + "_Ru.png")) << caption;
+
+    game.tap("CommonResource/backHome.png");
+    game.waitForMainMenu();
+    game.tap("MainMenu/NewGame");
+    game.waitUntil([&] { return game.find<GameLayer>(); });
+    game.wait(1);
+    EXPECT_THAT(game.texts(), Contains(testing::HasSubstr("Уровень")));
+    const std::vector<Sprite*> stage = game.sprites("GameText/Stage.png");
+    ASSERT_FALSE(stage.empty());
+    EXPECT_THAT(stage.front()->frame()->texture->path(), testing::HasSubstr("GameText_Ru"));
 }
 
 TEST(MainMenuGuides, RecordsGuideLeadsOnToTheFirstRecord) {
