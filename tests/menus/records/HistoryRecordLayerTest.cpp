@@ -231,8 +231,7 @@ TEST(RecordsGuide, ItsRowLiesExactlyOverTheFirstRowOnEitherScreen) {
             const std::vector<RecordCellNode*> rows = game.all<RecordCellNode>();
             ASSERT_EQ(rows.size(), 6U);
             const auto isGuides = [](const RecordCellNode* row) {
-                return row->parent()->parent() != nullptr &&
-                       dynamic_cast<GuideLayer*>(row->parent()->parent());
+                return dynamic_cast<GuideLayer*>(row->parent()->parent()) != nullptr;
             };
             const auto copy = std::ranges::find_if(rows, isGuides);
             const auto first = std::ranges::find_if(rows, [&](const RecordCellNode* row) {
