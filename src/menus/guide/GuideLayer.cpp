@@ -155,11 +155,16 @@ void GuideLayer::fingerSpritePart() {
     handSprite->setRotation(plan->handAngle);
 }
 
+Vec2 GuideLayer::inContent(Vec2 inWindow) const {
+    // The guide covers its owner, which covers the window.
+    return inWindow - contentNode->position() + contentNode->contentSize().at(contentNode->anchor());
+}
+
 void GuideLayer::showRecordsButton() {
     auto* copy = MenuItemSprite::create(historyButtonNode(kRecordsButtonLook),
                                         historyButtonNode(kRecordsButtonLook, true), nullptr,
                                         [this] { historyRecordAction(); });
-    menu->place(copy, {contentNode->width() / 2 - art(5), contentNode->height() - art(395, 432, 468)}, 1);
+    menu->place(copy, inContent(recordsButtonPoint()), 1);
 }
 
 void GuideLayer::historyRecordCellNode(const std::vector<RefPtr<MVGameData>>& records) {
@@ -173,12 +178,12 @@ void GuideLayer::showLuckySpinButton() {
     discard(luckySpinCopy);
     luckySpinCopy = MenuItemSprite::create(luckySpinNode(), dimmed(luckySpinNode()), nullptr,
                                            [this] { luckySpinButtonAction(); });
-    menu->place(luckySpinCopy, {art(282), luckySpinCopy->height() / 2 - art(2)}, 1);
+    menu->place(luckySpinCopy, inContent(luckySpinButtonPoint()), 1);
     addLuckyWheel(luckySpinCopy);
 }
 
 void GuideLayer::showMysteryBoxButton() {
-    menu->place(mysteryBoxButton([this] { mysteryBoxButtonAction(); }), artPoint(545, 63));
+    menu->place(mysteryBoxButton([this] { mysteryBoxButtonAction(); }), inContent(mysteryBoxButtonPoint()));
 }
 
 void GuideLayer::showGiftBoxButton() {

@@ -59,6 +59,8 @@ private:
     void addContent();
     void showTipsBackground();
     void fingerSpritePart();
+    /// The copies lie exactly over the main menu's buttons, which the Part's numbers miss by a pixel or two.
+    engine::Vec2 inContent(engine::Vec2 inWindow) const;
     void showRecordsButton();
     void showLuckySpinButton();
     void showMysteryBoxButton();

@@ -37,9 +37,7 @@ float moonY() { return middleY(art(120)); }
 float logoY() { return middleY(art(300, 300, 360)) - notch(); }
 float newGameY() { return middleY(art(585, 615, 738)); }
 float continueY() { return middleY(art(739, 769, 895)); }
-float myRecordY() { return middleY(art(893, 928, 1052)); }
-
-Vec2 mysteryBoxPoint() { return {windowSize().width - art(159), art(62)}; }
+float myRecordY() { return recordsButtonPoint().y; }
 
 Sprite* fullWidthPicture(const char* file) {
     Sprite* picture = sweptBackdrop(file);
@@ -125,7 +123,7 @@ void MainMenuLayer::addSmallButtons() {
     showBottomStorItem();
 
     luckySpinItem = MenuItemNormalSprite::create(luckySpinNode(), [this] { luckySpinButtonAction(); });
-    menu->place(luckySpinItem, artPoint(350, 64), 1);
+    menu->place(luckySpinItem, luckySpinButtonPoint(), 1);
     addLuckyWheel(luckySpinItem);
 }
 
@@ -140,7 +138,7 @@ void MainMenuLayer::showBottomStorItem() {
 void MainMenuLayer::showMysteryBox(bool atOnce) {
     if (!mysteryBoxItem) {
         mysteryBoxItem =
-            menu->place(mysteryBoxButton([this] { mysteryBoxButtonAction(); }), mysteryBoxPoint());
+            menu->place(mysteryBoxButton([this] { mysteryBoxButtonAction(); }), mysteryBoxButtonPoint());
     }
     swapIn(mysteryBoxItem, mysteryBoxLockItem, atOnce);
 }
@@ -149,7 +147,7 @@ void MainMenuLayer::showMysteryBoxLock(bool atOnce) {
     if (!mysteryBoxLockItem) {
         mysteryBoxLockItem = MenuItemNormalSprite::create(mysteryBoxLockNode(profile().getMysteryBoxGoal()),
                                                           [this] { mysteryBoxLockButtonAction(); });
-        menu->place(mysteryBoxLockItem, mysteryBoxPoint());
+        menu->place(mysteryBoxLockItem, mysteryBoxButtonPoint());
     }
     swapIn(mysteryBoxLockItem, mysteryBoxItem, atOnce);
 }

@@ -2,9 +2,11 @@
 
 #include "effects/GameAnimationHelper.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "foundation/language/MVLanguageHelper.h"
 #include "foundation/resolution/Art.h"
 #include "foundation/resolution/MVResolutionHelper.h"
+#include "platform/ads/MVAdController.h"
 #include "ui/kit/MVLabelSpriteFrame.h"
 #include "ui/kit/MenuItemNormalSprite.h"
 #include "ui/kit/Pieces.h"
@@ -91,6 +93,14 @@ Sprite* mysteryBoxLockNode(int goal) {
     text->place(number, lockNumberPoint(), 1, anchors::kLeft);
     return face;
 }
+
+Vec2 recordsButtonPoint() {
+    return {windowSize().width / 2, windowSize().height - art(893, 928, 1052) - bannerHeight() / 2};
+}
+
+Vec2 luckySpinButtonPoint() { return artPoint(350, 64); }
+
+Vec2 mysteryBoxButtonPoint() { return {windowSize().width - art(159), art(62)}; }
 
 bool hasSmallArt() {
     return MVResolutionHelper::sharedResolutionHelper()->getResolutionType() < Resolution480x800Dense;

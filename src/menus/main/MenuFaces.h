@@ -32,5 +32,12 @@ engine::MenuItem* mysteryBoxButton(engine::MenuItem::Callback callback);
 /// The locked face, which names the stage to complete.
 engine::Sprite* mysteryBoxLockNode(int goal);
 
+// Where the buttons that the guides copy stand on the main menu, in window coordinates. The records button
+// makes room for a banner as it is now.
+
+engine::Vec2 recordsButtonPoint();
+engine::Vec2 luckySpinButtonPoint();
+engine::Vec2 mysteryBoxButtonPoint();
+
 /// The device has the 480-pixel art, for which a few measures are given apart.
 bool hasSmallArt();

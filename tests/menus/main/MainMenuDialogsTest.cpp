@@ -4,12 +4,14 @@
 #include "menus/main/MainMenuLayer.h"
 #include "menus/records/HistoryRecordLayer.h"
 #include "menus/settings/LanguageLayer.h"
+#include "play/GameLayer.h"
 #include "rewards/RewardNotifications.h"
 #include "rewards/mystery/MysteryBoxLayer.h"
 #include "rewards/mystery/MysteryBoxLockLayer.h"
 #include "rewards/store/StoreAlertLayer.h"
 #include "rewards/wheel/LuckySpinLayer.h"
 #include "support/Game.h"
+#include "support/ScriptedAds.h"
 
 using namespace engine;
 using namespace morvek;
@@ -140,6 +142,37 @@ TEST(MainMenuDialogs, ChosenLanguageReachesEveryCaptionAndTheChooserClosesFirst)
         EXPECT_EQ(game.sprites("MainMenu/" + caption + "_Ru.png").size(), 1U) << caption;
 }
 
+TEST(MainMenuDialogs, ChosenLanguageReachesTheOtherScreensWhenTheyAreNextShown) {
+    Game game({.score = 900});
+    game.user().saveHistoryRecordData();
+    game.launch();
+    game.tap("MainMenu/settingIcon.png");
+    game.wait(1);
+    game.tap("SettingLayer/language");
+    game.wait(1);
+    game.tap("SettingLayer/countryText_Ru.png");
+    game.wait(0.5f);
+    backAndSettle(game);
+    backAndSettle(game);
+    ASSERT_FALSE(game.find<SettingLayer>());
+
+    game.tap("MainMenu/myRecord");
+    game.waitUntil([&] { return game.find<HistoryRecordLayer>(); });
+    game.wait(1);
+    for (const std::string caption : {"title", "tips", "level"})
+        EXPECT_TRUE(game.shows("HistoryRecordLayer/" + caption + "_Ru.png")) << caption;
+
+    game.tap("CommonResource/backHome.png");
+    game.waitForMainMenu();
+    game.tap("MainMenu/NewGame");
+    game.waitUntil([&] { return game.find<GameLayer>(); });
+    game.wait(1);
+    EXPECT_THAT(game.texts(), Contains(testing::HasSubstr("Уровень")));
+    const std::vector<Sprite*> stage = game.sprites("GameText/Stage.png");
+    ASSERT_FALSE(stage.empty());
+    EXPECT_THAT(stage.front()->frame()->texture->path(), testing::HasSubstr("GameText_Ru"));
+}
+
 TEST(MainMenuGuides, RecordsGuideLeadsOnToTheFirstRecord) {
     Game game({.score = 900});
     game.user().saveHistoryRecordData();
@@ -165,6 +198,58 @@ TEST(MainMenuGuides, WheelGuideAnswersToNothingButItsCopyOverTheRealButton) {
     EXPECT_TRUE(game.find<LuckySpinLayer>());
     EXPECT_TRUE(game.user().getDidGuideRoulett());
     EXPECT_EQ(game.audio.count("EffectButton"), 1);
+}
+
+/// The copy is drawn over the dimmed button: where they differ by a pixel, the button shows around it.
+/// A guide may hide the button under its copy, and a copy may have a pressed face that is not shown.
+void expectCopyOverButton(Game& game, const std::string& frame, bool isButtonHidden = false) {
+    SCOPED_TRACE(frame);
+    std::vector<Sprite*> both = game.all<Sprite>();
+    std::erase_if(both, [&](const Sprite* sprite) {
+        // The pressed face of a copy is a picture of its own, shown only while pressed.
+        return !sprite->frame() || sprite->frame()->name != frame ||
+               (!isButtonHidden && !sprite->parent()->isVisible());
+    });
+    ASSERT_EQ(both.size(), 2U);
+    const Vec2 first = both[0]->worldPosition();
+    const Vec2 second = both[1]->worldPosition();
+    EXPECT_NEAR(first.x, second.x, 0.01f);
+    EXPECT_NEAR(first.y, second.y, 0.01f);
+}
+
+void revisit(Game& game) {
+    Director::shared().replaceScene(MainMenuLayer::scene(false));
+    game.step();
+    game.waitForMainMenu();
+}
+
+TEST(MainMenuGuides, EachCopyLiesExactlyOverItsButtonOnEveryScreenAndBesideABanner) {
+    for (const Size frame : {Size{480, 800}, Size{480, 1040}}) {
+        inOwnProcess([&] {
+            Game game({.on = {.frame = frame}, .score = 900});
+            ScriptedAds ads(game);
+            game.user().saveHistoryRecordData();
+            game.user().setDidGuideHistoryRecord(false);
+            game.user().setDidGuideRoulett(false);
+            game.launch();
+            expectCopyOverButton(game, "MainMenu/myRecord_En.png");
+            ads.showBanner();
+            game.wait(1);
+            expectCopyOverButton(game, "MainMenu/myRecord_En.png");
+
+            game.user().setDidGuideHistoryRecord(true);
+            revisit(game);
+            expectCopyOverButton(game, "MainMenu/luckySpinIcon.png");
+
+            game.user().setDidGuideRoulett(true);
+            game.user().setDidGuideMysteryBox(false);
+            game.user().setDidGainMysteryBox(false);
+            revisit(game);
+            game.wait(1);
+            ASSERT_TRUE(game.find<GuideLayer>());
+            expectCopyOverButton(game, "MainMenu/mysteryBoxOpenBG.png", true);
+        });
+    }
 }
 
 TEST(MainMenuGuides, MysteryBoxGuideOpensTheBoxWhoseClosingBringsTheLock) {

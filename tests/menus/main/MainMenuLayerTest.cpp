@@ -116,6 +116,36 @@ TEST(MainMenu, LeadsToTheRecordsAndBack) {
     EXPECT_TRUE(game.shows("MainMenu/Logo.png"));
 }
 
+/// Within one frame, before the scene has changed.
+void tapAll(Game& game, std::initializer_list<const char*> pictures) {
+    std::vector<Vec2> points;
+    for (const char* picture : pictures) {
+        const Sprite* face = game.sprites(picture).at(0);
+        points.push_back(face->toWorld(face->center()));
+    }
+    for (const Vec2 point : points) {
+        game.press(point);
+        game.release(point);
+    }
+    game.step();
+}
+
+TEST(MainMenu, OnceOnItsWayToTheRecordsNoButtonLeadsElsewhere) {
+    Game game({.score = 900});
+    game.user().saveHistoryRecordData();
+    game.launch();
+    tapAll(game, {"MainMenu/myRecord", "MainMenu/myRecord", "MainMenu/NewGame", "MainMenu/settingIcon.png"});
+    game.wait(1);
+    EXPECT_TRUE(game.find<HistoryRecordLayer>());
+    EXPECT_FALSE(game.find<SettingLayer>());
+    EXPECT_FALSE(GameAnimationHelper::sharedInstance()->getArmatureData(ArmatureMysteryBox));
+
+    game.back();
+    game.waitForMainMenu();
+    EXPECT_EQ(
+        GameAnimationHelper::sharedInstance()->getArmatureData(ArmatureMysteryBox)->getReferenceNumber(), 1);
+}
+
 TEST(MainMenu, OffersOneGuideAVisitInOrderAndNoInterstitialBesideIt) {
     Game game({.score = 900});
     ScriptedAds ads(game);

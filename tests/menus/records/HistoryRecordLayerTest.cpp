@@ -221,6 +221,32 @@ TEST(RecordsGuide, TurningTheFreeReplayDownUsesItUp) {
     EXPECT_FALSE(game.shows(kFreeBadge));
 }
 
+TEST(RecordsGuide, ItsRowLiesExactlyOverTheFirstRowOnEitherScreen) {
+    for (const Size frame : {Size{480, 800}, Size{480, 1040}}) {
+        inOwnProcess([&] {
+            Records game({.on = {.frame = frame}});
+            game.file(4, 900);
+            game.user().setDidGuideHistoryRecord(false);
+            game.open();
+            const std::vector<RecordCellNode*> rows = game.all<RecordCellNode>();
+            ASSERT_EQ(rows.size(), 6U);
+            const auto isGuides = [](const RecordCellNode* row) {
+                return dynamic_cast<GuideLayer*>(row->parent()->parent()) != nullptr;
+            };
+            const auto copy = std::ranges::find_if(rows, isGuides);
+            const auto first = std::ranges::find_if(rows, [&](const RecordCellNode* row) {
+                return !isGuides(row) && row->getContinueItem() && row->getContinueItem()->tag() == 0;
+            });
+            ASSERT_NE(copy, rows.end());
+            ASSERT_NE(first, rows.end());
+            const Vec2 over = (*copy)->toWorld((*copy)->center());
+            const Vec2 under = (*first)->toWorld((*first)->center());
+            EXPECT_NEAR(over.x, under.x, 0.01f);
+            EXPECT_NEAR(over.y, under.y, 0.01f);
+        });
+    }
+}
+
 TEST(RecordsGuide, StaysAwayFromAnEmptyListAndContinuesAnUnfinishedBest) {
     Records game;
     game.user().setDidGuideHistoryRecord(false);
