@@ -73,6 +73,8 @@ void measureStillBoard() {
     WindowedGame game({.stage = 7});
     game.waitForMainMenu();
     openBoard(game);
+    // The offer that the deal-in brings rocks for 7 s; the board is still once it has gone.
+    game.wait(8);
 
     const double start = clockMs(CLOCK_PROCESS_CPUTIME_ID);
     game.runFor(kSeconds);

@@ -46,7 +46,7 @@ std::string mailUrl(const std::string& to, const std::string& subject, const std
 }  // namespace
 
 DesktopSide::DesktopSide(const std::string& locale, Opener opener) : opener_(std::move(opener)) {
-    const auto always = [](JavaValue value) { return [value](const Arguments&) { return value; }; };
+    const auto always = [](const JavaValue& value) { return [value](const Arguments&) { return value; }; };
     methods_ = {
         {"getAppName", always(std::string("Zundra"))},
         {"getAppVersion", always(std::string(ZUNDRA_VERSION))},

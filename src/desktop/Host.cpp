@@ -1,6 +1,7 @@
 #include "desktop/Host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -50,6 +51,10 @@ std::string systemLocale() {
 bool openWithDesktop(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 bool Host::launch(std::optional<Size> size, std::string& error) {
+    // Pictures are decoded into buffers of megabytes. With a fixed threshold each gets a mapping of its
+    // own, which goes back to the system when the picture is dropped; otherwise the allocator raises the
+    // threshold after the first free and keeps the next ones in a heap that only grows.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

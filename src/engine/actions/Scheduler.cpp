@@ -27,7 +27,8 @@ void Scheduler::advance(float seconds) {
         return entry.action->target() && entry.action->run_ == entry.run;
     };
 
-    for (std::size_t i = 0, count = entries().size(); i < count; ++i) {
+    // By index and up to the count at the start: actions started on the way join the list for the next frame.
+    for (std::size_t i = 0, count = entries().size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (!isLive(entries()[i])) continue;
         Action* action = entries()[i].action;
         const RefPtr<Node> node = action->target();

@@ -44,7 +44,7 @@ std::string textOf(JNIEnv* env, jstring text) {
     for (jsize i = 0; i < length; ++i) {
         const char32_t unit = units[i];
         if (isOf(kFirstHighSurrogate, unit) && isOf(kFirstLowSurrogate, units[i + 1])) {
-            characters += kFirstPaired + ((unit & 0x3FF) << 10) + (units[++i] & 0x3FF);
+            characters += static_cast<char32_t>(kFirstPaired + ((unit & 0x3FF) << 10) + (units[++i] & 0x3FF));
         } else {
             characters +=
                 isOf(kFirstHighSurrogate, unit) || isOf(kFirstLowSurrogate, unit) ? kReplacement : unit;

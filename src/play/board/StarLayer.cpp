@@ -161,7 +161,7 @@ void StarLayer::eliminateSelectedStars() {
 }
 
 RefPtr<EliminateRowsAndNumber> StarLayer::takeSelectedStars(bool byProp) {
-    const auto record = makeOwned<EliminateRowsAndNumber>();
+    auto record = makeOwned<EliminateRowsAndNumber>();
     record->setNumber(static_cast<int>(selectedStars.size()));
     record->setIsPropEliminated(byProp);
 

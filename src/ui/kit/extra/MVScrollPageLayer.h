@@ -78,8 +78,9 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
 protected:
+    /// Drawn without the scissor: clipping to bounds only limits where touches are taken.
     void drawWithChildren(engine::Renderer& renderer, const engine::DrawState& state) override {
-        Layer::drawWithChildren(renderer, state);
+        Layer::drawWithChildren(renderer, state);  // NOLINT(bugprone-parent-virtual-call)
     }
 
 private:
