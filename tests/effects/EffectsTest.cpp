@@ -1,6 +1,7 @@
 #include "effects/GameAnimationHelper.h"
 #include "effects/GoldBarSprite.h"
 #include "engine/animation/ArmatureLibrary.h"
+#include "engine/core/Text.h"
 #include "engine/render/TextureCache.h"
 #include "foundation/resolution/Art.h"
 #include "foundation/textures/MVResourcesManager.h"
@@ -104,7 +105,8 @@ TEST(Effects, TheRocketsNoseReachesEachCatAsItBursts) {
         stage.wait(0.1f + 0.07f * row, 0.01f);
         const Image screen = stage.capture();
         const auto nose = std::ranges::find_if(screen.pixels, isLit) - screen.pixels.begin();
-        EXPECT_NEAR(screen.height - nose / screen.width, 139 + 76.4 * (row + 0.5), 20) << "row " << row;
+        const auto noseLine = static_cast<int>(nose / screen.width);
+        EXPECT_NEAR(screen.height - noseLine, 139 + 76.4 * (row + 0.5), 20) << "row " << row;
     }
 }
 
@@ -116,8 +118,10 @@ void drawStrips(Stage& stage, SkeletonData* data, float span, Vec2 origin = anch
     for (const auto& [name, clip] : data->clips) {
         Node* page = stage.add(ColorLayer::create({58, 35, 128}, kOpaque));
         for (int i = 0; i < kColumns * kRows; ++i) {
-            const Vec2 corner{cell.width * static_cast<float>(i % kColumns),
-                              cell.height * static_cast<float>(kRows - 1 - i / kColumns)};
+            const int column = i % kColumns;
+            const int row = i / kColumns;
+            const Vec2 corner{cell.width * static_cast<float>(column),
+                              cell.height * static_cast<float>(kRows - 1 - row)};
             Skeleton* still = page->place(Skeleton::create(data), corner + cell.at(origin));
             still->setScale(cell.height / art(span));
             still->play(name);
@@ -147,7 +151,7 @@ TEST(Gallery, Effects) {
                                      {"PropIncrease", 200},
                                      {"RotateStar", 420},
                                      {"OpenGiftBox", 440}}) {
-        const std::string file = "Game/Particle/" + name + '/' + name + ".ExportJson";
+        const std::string file = format("Game/Particle/%s/%s.ExportJson", name.c_str(), name.c_str());
         ArmatureLibrary::addFile(file);
         ASSERT_TRUE(ArmatureLibrary::dataOfFile(file));
         drawStrips(stage, ArmatureLibrary::dataOfFile(file), span,

@@ -153,7 +153,7 @@ Lettering Kit::drawCaption(Caption caption, const std::string& styleAndSize, pug
     return lettering;
 }
 
-std::string Kit::captionPicture(Caption caption, const std::string& style, bool isTight,
+std::string Kit::captionPicture(const Caption& caption, const std::string& style, bool isTight,
                                 double minWidth) const {
     pugi::xml_document result;
     pugi::xml_node picture = addElement(result, "svg", {{"xmlns", "http://www.w3.org/2000/svg"}});

@@ -19,7 +19,7 @@ public:
 
     /// A picture of one caption in a style such as "gold 40". It has the caption's height, and its
     /// width too unless `isTight` trims it to the letters, but not below `minWidth`.
-    std::string captionPicture(Caption caption, const std::string& style, bool isTight,
+    std::string captionPicture(const Caption& caption, const std::string& style, bool isTight,
                                double minWidth = 0) const;
 
 private:

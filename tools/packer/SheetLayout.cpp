@@ -74,6 +74,7 @@ int bestWidth(std::vector<Slot>& slots) {
 
 PackedSheet packSheet(const std::map<std::string, Image>& pictures) {
     std::vector<Slot> slots;
+    slots.reserve(pictures.size());
     for (const auto& [name, picture] : pictures) slots.push_back(trim(name, picture));
     std::stable_sort(slots.begin(), slots.end(),
                      [](const Slot& a, const Slot& b) { return a.height > b.height; });

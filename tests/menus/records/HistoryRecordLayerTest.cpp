@@ -20,6 +20,7 @@ constexpr const char* kFreeBadge = "AlertLayer/freeBg.png";
 
 std::vector<int> scoresOf(const auto& games) {
     std::vector<int> scores;
+    scores.reserve(games.size());
     for (const MVGameData* game : games) scores.push_back(game->getScore());
     return scores;
 }
