@@ -11,6 +11,7 @@
 
 #include "engine/core/MissingResource.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -19,6 +20,51 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 24;
+
+/// The mixer, and the codecs that it brings, are opened when sound is first wanted: loading them
+/// would hold up the first frame by tens of milliseconds.
+struct Mixer {
+    Mixer() {
+        isReady =
+            library.bind(openAudio, "Mix_OpenAudio") &&
+            library.bind(allocateChannels, "Mix_AllocateChannels") && library.bind(loadWav, "Mix_LoadWAV") &&
+            library.bind(freeChunk, "Mix_FreeChunk") && library.bind(loadMusic, "Mix_LoadMUS") &&
+            library.bind(freeMusic, "Mix_FreeMusic") && library.bind(groupAvailable, "Mix_GroupAvailable") &&
+            library.bind(groupOldest, "Mix_GroupOldest") && library.bind(playChannel, "Mix_PlayChannel") &&
+            library.bind(haltChannel, "Mix_HaltChannel") && library.bind(pause, "Mix_Pause") &&
+            library.bind(resume, "Mix_Resume") && library.bind(playMusic, "Mix_PlayMusic") &&
+            library.bind(haltMusic, "Mix_HaltMusic") && library.bind(pauseMusic, "Mix_PauseMusic") &&
+            library.bind(resumeMusic, "Mix_ResumeMusic") && library.bind(playingMusic, "Mix_PlayingMusic") &&
+            library.bind(pausedMusic, "Mix_PausedMusic") && library.bind(volumeMusic, "Mix_VolumeMusic");
+    }
+
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    bool isReady = false;
+    decltype(&Mix_OpenAudio) openAudio;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_LoadWAV) loadWav;
+    decltype(&Mix_FreeChunk) freeChunk;
+    decltype(&Mix_LoadMUS) loadMusic;
+    decltype(&Mix_FreeMusic) freeMusic;
+    decltype(&Mix_GroupAvailable) groupAvailable;
+    decltype(&Mix_GroupOldest) groupOldest;
+    decltype(&Mix_PlayChannel) playChannel;
+    decltype(&Mix_HaltChannel) haltChannel;
+    decltype(&Mix_Pause) pause;
+    decltype(&Mix_Resume) resume;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_HaltMusic) haltMusic;
+    decltype(&Mix_PauseMusic) pauseMusic;
+    decltype(&Mix_ResumeMusic) resumeMusic;
+    decltype(&Mix_PlayingMusic) playingMusic;
+    decltype(&Mix_PausedMusic) pausedMusic;
+    decltype(&Mix_VolumeMusic) volumeMusic;
+};
+
+Mixer& mixer() {
+    static auto& opened = immortal<Mixer>();
+    return opened;
+}
 
 class MixerAudio : public Audio {
 public:
@@ -29,25 +75,25 @@ public:
         Mix_Chunk* chunk = effect(file);
         if (!chunk) return 0;
         // When every channel is busy the oldest sound gives way: the newest is the one that matters.
-        int channel = Mix_GroupAvailable(-1);
-        if (channel < 0) channel = Mix_GroupOldest(-1);
-        channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+        int channel = mixer().groupAvailable(-1);
+        if (channel < 0) channel = mixer().groupOldest(-1);
+        channel = mixer().playChannel(channel, chunk, loop ? -1 : 0);
         return channel < 0 ? 0 : channelIds_.at(channel) = ++lastId_;
     }
 
     void stopEffect(unsigned id) override {
         for (int channel = 0; id != 0 && channel < kChannels; ++channel) {
-            if (channelIds_[channel] == id) Mix_HaltChannel(channel);
+            if (channelIds_[channel] == id) mixer().haltChannel(channel);
         }
     }
-    void stopAllEffects() override { whenOpen(Mix_HaltChannel, -1); }
-    void pauseAllEffects() override { whenOpen(Mix_Pause, -1); }
-    void resumeAllEffects() override { whenOpen(Mix_Resume, -1); }
+    void stopAllEffects() override { whenOpen(&Mixer::haltChannel, -1); }
+    void pauseAllEffects() override { whenOpen(&Mixer::pause, -1); }
+    void resumeAllEffects() override { whenOpen(&Mixer::resume, -1); }
 
     void preloadMusic(const std::string& file) override {
         if (!isAvailable() || file == musicFile_) return;
         musicFile_ = file;
-        music_.reset(Mix_LoadMUS(Files::find(file).c_str()));
+        music_.reset(mixer().loadMusic(Files::find(file).c_str()));
         if (!music_) MissingResource::report("music", file);
     }
 
@@ -55,43 +101,48 @@ public:
         preloadMusic(file);
         if (!music_) return;
         setMusicVolume(musicVolume_);
-        Mix_PlayMusic(music_.get(), loop ? -1 : 1);
+        mixer().playMusic(music_.get(), loop ? -1 : 1);
     }
-    void stopMusic() override { whenOpen(Mix_HaltMusic); }
-    void pauseMusic() override { whenOpen(Mix_PauseMusic); }
-    void resumeMusic() override { whenOpen(Mix_ResumeMusic); }
-    bool isMusicPlaying() override { return music_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+    void stopMusic() override { whenOpen(&Mixer::haltMusic); }
+    void pauseMusic() override { whenOpen(&Mixer::pauseMusic); }
+    void resumeMusic() override { whenOpen(&Mixer::resumeMusic); }
+    bool isMusicPlaying() override { return music_ && mixer().playingMusic() && !mixer().pausedMusic(); }
 
     float musicVolume() override { return musicVolume_; }
     void setMusicVolume(float volume) override {
         musicVolume_ = std::clamp(volume, 0.f, 1.f);
-        whenOpen(Mix_VolumeMusic, static_cast<int>(musicVolume_ * MIX_MAX_VOLUME));
+        whenOpen(&Mixer::volumeMusic, static_cast<int>(musicVolume_ * MIX_MAX_VOLUME));
     }
 
 private:
-    using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+    struct FreeChunk {
+        void operator()(Mix_Chunk* chunk) const { mixer().freeChunk(chunk); }
+    };
+    struct FreeMusic {
+        void operator()(Mix_Music* music) const { mixer().freeMusic(music); }
+    };
+    using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
 
     bool isAvailable() {
         // Opening the device can take a while, so it waits until sound is first wanted.
         if (!isOpen_) {
-            isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0 &&
-                      Mix_AllocateChannels(kChannels) > 0;
+            isOpen_ = mixer().isReady && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                      mixer().openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0 &&
+                      mixer().allocateChannels(kChannels) > 0;
         }
         return *isOpen_;
     }
 
     template <class Function, class... Args>
-    void whenOpen(Function function, Args... args) {
-        if (isOpen_.value_or(false)) function(args...);
+    void whenOpen(Function Mixer::*function, Args... args) {
+        if (isOpen_.value_or(false)) (mixer().*function)(args...);
     }
 
     Mix_Chunk* effect(const std::string& file) {
         if (!isAvailable()) return nullptr;
         auto found = effects_.find(file);
         if (found == effects_.end()) {
-            found =
-                effects_.emplace(file, Chunk(Mix_LoadWAV(Files::find(file).c_str()), Mix_FreeChunk)).first;
+            found = effects_.emplace(file, Chunk(mixer().loadWav(Files::find(file).c_str()))).first;
             if (!found->second) MissingResource::report("sound", file);
         }
         return found->second.get();
@@ -101,7 +152,7 @@ private:
     std::map<std::string, Chunk> effects_;
     std::array<unsigned, kChannels> channelIds_{};
     unsigned lastId_ = 0;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, FreeMusic> music_;
     std::string musicFile_;
     float musicVolume_ = 1;
 };

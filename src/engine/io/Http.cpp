@@ -7,13 +7,59 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 namespace {
 
+/// libcurl, and the many libraries behind it, are opened with the first request: a game that has no
+/// server to talk to never waits for them.
+struct Curl {
+    Curl() {
+        isReady =
+            library.bind(globalInit, "curl_global_init") && library.bind(multiInit, "curl_multi_init") &&
+            library.bind(easyInit, "curl_easy_init") && library.bind(easyCleanup, "curl_easy_cleanup") &&
+            library.bind(easySetopt, "curl_easy_setopt") && library.bind(easyGetinfo, "curl_easy_getinfo") &&
+            library.bind(slistAppend, "curl_slist_append") &&
+            library.bind(slistFreeAll, "curl_slist_free_all") &&
+            library.bind(multiAddHandle, "curl_multi_add_handle") &&
+            library.bind(multiRemoveHandle, "curl_multi_remove_handle") &&
+            library.bind(multiPerform, "curl_multi_perform") &&
+            library.bind(multiInfoRead, "curl_multi_info_read") &&
+            globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    }
+
+    SharedLibrary library{"libcurl.so.4"};
+    bool isReady = false;
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+};
+
+Curl& curl() {
+    static auto& opened = immortal<Curl>();
+    return opened;
+}
+
+struct FreeHeaders {
+    void operator()(curl_slist* headers) const { curl().slistFreeAll(headers); }
+};
+struct FreeHandle {
+    void operator()(CURL* handle) const { curl().easyCleanup(handle); }
+};
+
 struct Transfer {
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, FreeHeaders> headers;
+    std::unique_ptr<CURL, FreeHandle> handle{curl().easyInit()};
     HttpClient::Completion completion;
     HttpResponse response;
 };
@@ -29,12 +75,16 @@ std::size_t appendReply(char* bytes, std::size_t /*one*/, std::size_t count, voi
 class CurlClient : public HttpClient {
 public:
     void send(const HttpRequest& request, Completion completion) override {
-        if (!multi_ && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_multi_init();
+        if (!multi_ && curl().isReady) multi_ = curl().multiInit();
+        if (!multi_) {
+            MainThread::post([completion = std::move(completion)] { completion({}); });
+            return;
+        }
 
         auto transfer = std::make_unique<Transfer>();
         CURL* handle = transfer->handle.get();
         if (handle) configure(*transfer, request);
-        if (curl_multi_add_handle(multi_, handle) != CURLM_OK) {
+        if (curl().multiAddHandle(multi_, handle) != CURLM_OK) {
             MainThread::post([completion = std::move(completion)] { completion({}); });
             return;
         }
@@ -45,8 +95,8 @@ public:
     void poll() override {
         if (transfers_.empty()) return;
         int remaining = 0;
-        curl_multi_perform(multi_, &remaining);
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &remaining)) {
+        curl().multiPerform(multi_, &remaining);
+        while (const CURLMsg* message = curl().multiInfoRead(multi_, &remaining)) {
             if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
         }
     }
@@ -54,32 +104,33 @@ public:
 private:
     void configure(Transfer& transfer, const HttpRequest& request) const {
         CURL* handle = transfer.handle.get();
+        const auto setopt = curl().easySetopt;
         for (const std::string& line : request.headers) {
-            transfer.headers.reset(curl_slist_append(transfer.headers.release(), line.c_str()));
+            transfer.headers.reset(curl().slistAppend(transfer.headers.release(), line.c_str()));
         }
-        curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers.get());
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(readTimeout));
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        setopt(handle, CURLOPT_URL, request.url.c_str());
+        setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        setopt(handle, CURLOPT_HTTPHEADER, transfer.headers.get());
+        setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
+        setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(readTimeout));
+        setopt(handle, CURLOPT_NOSIGNAL, 1L);
         // Without this, a timeout waits for a name lookup that hangs, and the frame with it.
-        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendReply);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.response.body);
+        setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+        setopt(handle, CURLOPT_WRITEFUNCTION, appendReply);
+        setopt(handle, CURLOPT_WRITEDATA, &transfer.response.body);
         if (request.method == HttpRequest::Method::Post) {
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-            curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+            setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+            setopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         }
     }
 
     void finish(CURL* handle, CURLcode result) {
         const std::unique_ptr<Transfer> transfer = std::move(transfers_.extract(handle).mapped());
         long status = 0;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-        curl_multi_remove_handle(multi_, handle);
+        curl().easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        curl().multiRemoveHandle(multi_, handle);
 
         transfer->response.status = static_cast<int>(status);
         transfer->response.succeeded = result == CURLE_OK && status / 100 == 2;
