@@ -100,4 +100,22 @@ TEST(Host, LetterBoxesAWideWindowPassesInputOnAndLeavesThroughTheBackground) {
                                                       "foreground", "background"));
 }
 
+TEST(Host, OpensAResizablePortraitWindowThatFitsTheDisplay) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    static LoggedApplication application;
+    static desktop::Host host(application);
+    std::string error;
+    ASSERT_TRUE(host.launch(std::nullopt, error)) << error;
+
+    SDL_Rect display{};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const Size frame = Director::shared().view().frameSize;
+    EXPECT_EQ(frame.width * 5, frame.height * 3);
+    EXPECT_LE(frame.height, display.h);
+    EXPECT_GT(frame.height, display.h * 0.8f);
+    const Uint32 flags = SDL_GetWindowFlags(SDL_GL_GetCurrentWindow());
+    EXPECT_TRUE(flags & SDL_WINDOW_RESIZABLE);
+    EXPECT_TRUE(flags & SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
 }  // namespace
