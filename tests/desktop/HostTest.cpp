@@ -5,7 +5,10 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
+#include <ctime>
+#include <thread>
 
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
@@ -98,6 +101,59 @@ TEST(Host, LetterBoxesAWideWindowPassesInputOnAndLeavesThroughTheBackground) {
     host.run();
     EXPECT_THAT(application.log, testing::ElementsAre("tap 101 599", "key down", "key up", "background",
                                                       "foreground", "background"));
+}
+
+TEST(Host, OpensAResizablePortraitWindowThatFitsTheDisplay) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    static LoggedApplication application;
+    static desktop::Host host(application);
+    std::string error;
+    ASSERT_TRUE(host.launch(std::nullopt, error)) << error;
+
+    SDL_Rect display{};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const Size frame = Director::shared().view().frameSize;
+    EXPECT_EQ(frame.width * 5, frame.height * 3);
+    EXPECT_LE(frame.height, display.h);
+    EXPECT_GT(frame.height, display.h * 0.8f);
+    const Uint32 flags = SDL_GetWindowFlags(SDL_GL_GetCurrentWindow());
+    EXPECT_TRUE(flags & SDL_WINDOW_RESIZABLE);
+    EXPECT_TRUE(flags & SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+TEST(Host, NeitherPlaysNorSpinsInTheBackground) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::signal(SIGINT, SIG_DFL);
+    static LoggedApplication application;
+    static desktop::Host host(application);
+    std::string error;
+    ASSERT_TRUE(host.launch(Size{240, 400}, error)) << error;
+
+    std::atomic<float> played = 0;
+    Director::shared().overlay().schedule("count", 0, [&](float seconds) { played = played + seconds; });
+    float playedBefore = 0;
+    double busySeconds = 0;
+    std::thread watcher;
+    Director::shared().overlay().after(0.02f, [&] {
+        sendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        watcher = std::thread([&] {
+            const auto processSeconds = [] {
+                timespec time{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+                return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+            };
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            playedBefore = played;
+            const double start = processSeconds();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            busySeconds = processSeconds() - start;
+            std::raise(SIGINT);
+        });
+    });
+    host.run();
+    watcher.join();
+    EXPECT_EQ(played, playedBefore);
+    EXPECT_LT(busySeconds, 0.1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "desktop/SaveFolder.h"
 #include "support/Process.h"
 
@@ -37,6 +39,23 @@ TEST(Program, AnswersOrRefusesInOneLine) {
     const CommandResult second = runCommand(withoutDisplay);
     EXPECT_EQ(second.status, 1);
     EXPECT_THAT(second.output, MatchesRegex("zundra: another copy is already running[^\n]*\n"));
+}
+
+TEST(Program, SavesAndExitsCleanlyWhenAskedToStop) {
+    for (const std::string signal : {"TERM", "INT"}) {
+        const TemporaryFolder home;
+        const std::string folder = home.path() + "zundra/";
+        // The save folder's lock is taken just before the window opens, and with it the signal handlers.
+        // A shell starts background jobs with SIGINT ignored, which a terminal would not.
+        const CommandResult result = runCommand(
+            "env --default-signal=INT SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + home.path() + ' ' +
+            buildFolder() + "zundra & for i in $(seq 400); do [ -e " + folder +
+            "lock ] && break; sleep 0.05; done; sleep 1; kill -" + signal +
+            " $!; for i in $(seq 300); do kill -0 $! 2>/dev/null || break; sleep 0.1; done; kill -KILL $! "
+            "2>/dev/null; wait $!");
+        EXPECT_EQ(result.status, 0) << signal << ": " << result.output;
+        EXPECT_TRUE(std::filesystem::exists(folder + "userdata.bin")) << signal;
+    }
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ TEST(Resources, DamagedFilesGiveNothing) {
                                  EXPECT_FALSE(SkeletonData::load(path, nullptr, 1)) << name;
                              })
                              .empty());
+            const RefPtr<Dictionary> list = PropertyList::readDictionary(path);
+            EXPECT_TRUE(list && list->empty()) << name;
         }
     }
 }
