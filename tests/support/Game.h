@@ -55,6 +55,8 @@ public:
 
     engine::Vec2 cellPosition(int column, int row) const;
     void tapCell(int column, int row) { tapAt(cellPosition(column, row)); }
+    /// A cat that has a neighbour of its colour; null when no move is left.
+    const StarData* findMove() const;
     /// Taps as often as the tap mode needs, and does not wait.
     void removeGroup(int column, int row);
     /// Makes moves until the attempt has ended; its bonus is still to be shown.

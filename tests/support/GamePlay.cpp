@@ -7,21 +7,6 @@
 
 using namespace engine;
 
-namespace {
-
-/// A cat that has a neighbour of its colour; null when no move is left.
-const StarData* findMove(const MVGameData& game) {
-    for (const StarData* cat : game.cells()) {
-        if (cat->checkSame(game.starDataWithPos(cat->getPosX() + 1, cat->getPosY())) ||
-            cat->checkSame(game.starDataWithPos(cat->getPosX(), cat->getPosY() + 1))) {
-            return cat;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void Game::enterPlayScene() {
     Director::shared().replaceScene(GameLayer::scene());
     step(0);
@@ -42,6 +27,17 @@ Vec2 Game::cellPosition(int column, int row) const {
     return board()->toWorld(board()->positionWithPos(column, row));
 }
 
+const StarData* Game::findMove() const {
+    const MVGameData& game = data();
+    for (const StarData* cat : game.cells()) {
+        if (cat->checkSame(game.starDataWithPos(cat->getPosX() + 1, cat->getPosY())) ||
+            cat->checkSame(game.starDataWithPos(cat->getPosX(), cat->getPosY() + 1))) {
+            return cat;
+        }
+    }
+    return nullptr;
+}
+
 void Game::removeGroup(int column, int row) {
     tapCell(column, row);
     if (!appSetting().getisOneClicked()) tapCell(column, row);
@@ -53,7 +49,7 @@ void Game::playOut() {
     while (true) {
         waitUntil([&] { return hasEnded() || !board()->getIsLock(); });
         if (hasEnded()) return;
-        const StarData* cat = findMove(data());
+        const StarData* cat = findMove();
         if (!cat) throw std::runtime_error("the board is open but has no move");
         removeGroup(cat->getPosX(), cat->getPosY());
         if (!board()->getIsLock()) throw std::runtime_error("something covers the board");

@@ -42,7 +42,7 @@ ScriptedAds::ScriptedAds(Stage& stage) : stage_(stage) {
     const auto offer = [&](const char* query, const char* show, const bool& isLoaded, int& shown) {
         stage.java.define(query, [&isLoaded](const JavaCall&) { return isLoaded; });
         stage.java.define(show, [this, &isLoaded, &shown](const JavaCall&) {
-            const bool starts = isLoaded && !refusesVideo_;
+            const bool starts = isLoaded && !refusesVideos;
             shown += starts;
             return starts;
         });
@@ -91,10 +91,10 @@ void ScriptedAds::loadVideo() {
 
 void ScriptedAds::playVideo(VideoOutcome outcome, const std::function<void()>& press) {
     const int asked = stage_.java.count("showVideoAd");
-    refusesVideo_ = outcome == VideoOutcome::Refused;
+    refusesVideos = outcome == VideoOutcome::Refused;
     press();
     stage_.waitUntil([&] { return stage_.java.count("showVideoAd") > asked; }, 5);
-    if (!std::exchange(refusesVideo_, false)) finishVideo(outcome);
+    if (!std::exchange(refusesVideos, false)) finishVideo(outcome);
 }
 
 void ScriptedAds::finishVideo(VideoOutcome outcome) {

@@ -25,6 +25,9 @@ public:
     bool hasInterstitial = true;
     bool hasLevelBeginInterstitial = true;
 
+    /// The network has a video but will not start it.
+    bool refusesVideos = false;
+
     int videosShown = 0;
     int interstitialsShown = 0;
     int levelBeginInterstitialsShown = 0;
@@ -50,5 +53,4 @@ private:
     Stage& stage_;
     bool hasBanner_ = false;
     bool isBannerShown_ = false;
-    bool refusesVideo_ = false;
 };
