@@ -42,19 +42,22 @@ TEST(Program, AnswersOrRefusesInOneLine) {
 }
 
 TEST(Program, SavesAndExitsCleanlyWhenAskedToStop) {
-    for (const std::string signal : {"TERM", "INT"}) {
+    // The save folder's lock is taken just before the window opens, and with it the signal handlers. A
+    // shell starts background jobs with SIGINT ignored, which a terminal would not.
+    const char* const script =
+        "env --default-signal=INT SDL_VIDEODRIVER=offscreen \"$PROGRAM\" &"
+        " for i in $(seq 400); do [ -e \"$XDG_DATA_HOME/zundra/lock\" ] && break; sleep 0.05; done;"
+        " sleep 1; kill -\"$SIGNAL\" $!;"
+        " for i in $(seq 300); do kill -0 $! 2>/dev/null || break; sleep 0.1; done;"
+        " kill -KILL $! 2>/dev/null; wait $!";
+    setenv("PROGRAM", (buildFolder() + "zundra").c_str(), 1);
+    for (const char* signal : {"TERM", "INT"}) {
         const TemporaryFolder home;
-        const std::string folder = home.path() + "zundra/";
-        // The save folder's lock is taken just before the window opens, and with it the signal handlers.
-        // A shell starts background jobs with SIGINT ignored, which a terminal would not.
-        const CommandResult result = runCommand(
-            "env --default-signal=INT SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + home.path() + ' ' +
-            buildFolder() + "zundra & for i in $(seq 400); do [ -e " + folder +
-            "lock ] && break; sleep 0.05; done; sleep 1; kill -" + signal +
-            " $!; for i in $(seq 300); do kill -0 $! 2>/dev/null || break; sleep 0.1; done; kill -KILL $! "
-            "2>/dev/null; wait $!");
+        setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+        setenv("SIGNAL", signal, 1);
+        const CommandResult result = runCommand(script);
         EXPECT_EQ(result.status, 0) << signal << ": " << result.output;
-        EXPECT_TRUE(std::filesystem::exists(folder + "userdata.bin")) << signal;
+        EXPECT_TRUE(std::filesystem::exists(home.path() + "zundra/userdata.bin")) << signal;
     }
 }
 
