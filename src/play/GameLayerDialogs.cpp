@@ -64,7 +64,7 @@ bool GameLayer::backOutOfDialog() {
         if (!alert->getDidVideoCompleted()) alert->keybackDismiss();
     } else if (auto* offer = childByTag<BuyToolsLayer>(kBuyToolsTag)) {
         offer->dismiss();
-    } else if (childByTag(kPickGiftTag)) {
+    } else if (childByTag(kPickGiftTag)) {  // NOLINT(bugprone-branch-clone): each dialog has its own line
         // A box must be picked.
     } else if (auto* gift = childByTag<OpenGiftBoxLayer>(kOpenGiftTag)) {
         if (!gift->getIsLock() && !gift->getDidStartUpdate()) gift->dismiss();

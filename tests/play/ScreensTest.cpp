@@ -1,5 +1,6 @@
 // The play scene on each screen that the game must fit, with and without an ad banner.
 
+#include "engine/core/Text.h"
 #include "platform/ads/MVAdController.h"
 #include "play/GameLayer.h"
 #include "play/panels/AlertLayer.h"
@@ -70,7 +71,8 @@ TEST(Gallery, PlaySceneOnEveryScreen) {
                 ScriptedAds ads(game);
                 if (withBanner) ads.showBanner();
                 const auto look = [&](const std::string& step) {
-                    if (std::getenv("ZUNDRA_SCREENSHOTS")) game.screenshot("screens-" + step + '/' + name);
+                    if (std::getenv("ZUNDRA_SCREENSHOTS"))
+                        game.screenshot(format("screens-%s/%s", step.c_str(), name.c_str()));
                 };
 
                 game.play();

@@ -69,7 +69,8 @@ std::string Files::find(const std::string& name) {
     std::vector<std::string> paths = searchPaths();
     paths.emplace_back();
     for (const std::string& path : paths) {
-        std::string candidate = package + withSlash(path) + name;
+        std::string candidate = package;
+        candidate.append(withSlash(path)).append(name);
         if (disk.exists(candidate)) return candidate;
     }
     return {};

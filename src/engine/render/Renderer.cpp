@@ -1,10 +1,12 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
 std::uint8_t toByte(float share) {
-    return static_cast<std::uint8_t>(std::clamp(share, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.f, 1.f) * 255));
 }
 
 Pixel premultiplied(Tint tint) {

@@ -165,7 +165,9 @@ TEST(MysteryBoxLock, PutsTheStageInTheGapOfEachLanguagesText) {
         {LanguagePortuguese, {335, 323}}, {LanguageThai, {328, 332}},
         {LanguageIndonesian, {240, 326}},
     };
-    for (const auto& [language, gap] : gaps) {
+    for (const auto& [each, eachGap] : gaps) {
+        const MVLanguageType language = each;
+        const auto gap = eachGap;
         SCOPED_TRACE(language);
         inOwnProcess([&] {
             Game game({.on = {.language = language}});

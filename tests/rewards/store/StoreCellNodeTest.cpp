@@ -79,7 +79,9 @@ TEST(StoreCell, PutsTheSaleBadgeWhereEachLanguageLeavesRoom) {
         {LanguageVietnamese, {45, 52}}, {LanguageThai, {50, 42}},    {LanguagePortuguese, {46, 36}},
         {LanguageIndonesian, {50, 52}},
     };
-    for (const auto& [language, place] : places) {
+    for (const auto& [each, eachPlace] : places) {
+        const MVLanguageType language = each;
+        const auto place = eachPlace;
         SCOPED_TRACE(language);
         inOwnProcess([&] {
             Stage stage({.language = language});
