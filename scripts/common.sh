@@ -9,7 +9,7 @@ play_packages=(
     g++ cmake ninja-build pkgconf ca-certificates
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libgles-dev libgles2 libegl1 libegl-mesa0 libgl1-mesa-dri
-    zlib1g-dev libpugixml-dev libcurl4-openssl-dev nlohmann-json3-dev
+    zlib1g-dev libdeflate-dev libpugixml-dev libcurl4-openssl-dev nlohmann-json3-dev
     librsvg2-dev libpango1.0-dev libharfbuzz-dev libwebp-dev libjpeg62-turbo-dev libmp3lame-dev
     fonts-comfortaa fonts-sil-andika fonts-noto-core fonts-noto-cjk
     default-jdk-headless

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 
 namespace desktop {
@@ -55,6 +56,7 @@ bool Host::launch(std::optional<Size> size, std::string& error) {
     // own, which goes back to the system when the picture is dropped; otherwise the allocator raises the
     // threshold after the first free and keeps the next ones in a heap that only grows.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    engine::Audio::loadInBackground();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

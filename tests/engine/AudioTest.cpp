@@ -28,6 +28,19 @@ TEST(Mixer, NeverRunsOutOfChannelsAndHoldsTheMusicWhilePaused) {
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
+TEST(Mixer, AnEffectThatIsStillWaitingToBeDecodedPlaysAtOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::loadInBackground();
+    Audio& audio = Audio::current();
+    const std::string combo = "Sound/EliminateEffect14.mp3";
+    for (const std::string& file : {kEffect, combo, std::string("Sound/absent.mp3")})
+        audio.preloadEffect(file);
+    audio.unloadEffect(kEffect);
+    EXPECT_NE(audio.playEffect(combo, false), 0U);
+    for (int frame = 0; frame < 3; ++frame) audio.update();
+    EXPECT_NE(audio.playEffect(kEffect, false), 0U);
+}
+
 TEST(Mixer, StaysSilentWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "absent", 1);
     Audio& audio = Audio::current();

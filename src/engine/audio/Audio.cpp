@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,15 +64,39 @@ struct Mixer {
     decltype(&Mix_VolumeMusic) volumeMusic;
 };
 
+std::shared_future<Mixer*>& mixerOnItsWay() {
+    static std::shared_future<Mixer*> loading;
+    return loading;
+}
+
 Mixer& mixer() {
-    static auto& opened = immortal<Mixer>();
+    static Mixer& opened = mixerOnItsWay().valid() ? *mixerOnItsWay().get() : immortal<Mixer>();
     return opened;
 }
 
+/// How long a frame may spend decoding preloaded effects, beyond the first one.
+constexpr auto kDecodingPerFrame = std::chrono::milliseconds(3);
+
 class MixerAudio : public Audio {
 public:
-    void preloadEffect(const std::string& file) override { effect(file); }
-    void unloadEffect(const std::string& file) override { effects_.erase(file); }
+    void update() override {
+        const auto start = std::chrono::steady_clock::now();
+        while (!waiting_.empty() && isAvailable()) {
+            effect(waiting_.front());
+            if (std::chrono::steady_clock::now() - start > kDecodingPerFrame) break;
+        }
+    }
+
+    // Decoding waits for the frames, a few effects at a time: a screen may preload dozens at once.
+    void preloadEffect(const std::string& file) override {
+        if (!effects_.contains(file) && std::ranges::find(waiting_, file) == waiting_.end()) {
+            waiting_.push_back(file);
+        }
+    }
+    void unloadEffect(const std::string& file) override {
+        std::erase(waiting_, file);
+        effects_.erase(file);
+    }
 
     unsigned playEffect(const std::string& file, bool loop) override {
         Mix_Chunk* chunk = effect(file);
@@ -139,6 +166,7 @@ private:
     }
 
     Mix_Chunk* effect(const std::string& file) {
+        std::erase(waiting_, file);
         if (!isAvailable()) return nullptr;
         auto found = effects_.find(file);
         if (found == effects_.end()) {
@@ -150,6 +178,7 @@ private:
 
     std::optional<bool> isOpen_;
     std::map<std::string, Chunk> effects_;
+    std::deque<std::string> waiting_;
     std::array<unsigned, kChannels> channelIds_{};
     unsigned lastId_ = 0;
     std::unique_ptr<Mix_Music, FreeMusic> music_;
@@ -167,5 +196,10 @@ Audio& Audio::current() {
 }
 
 void Audio::install(Audio* audio) { installed = audio; }
+
+void Audio::loadInBackground() {
+    if (mixerOnItsWay().valid()) return;
+    mixerOnItsWay() = std::async(std::launch::async, [] { return &immortal<Mixer>(); }).share();
+}
 
 }  // namespace engine

@@ -11,9 +11,16 @@ public:
     static Audio& current();
     /// Null restores the real device.
     static void install(Audio* audio);
+    /// Starts loading the real device's library on a thread of its own, so that neither the first
+    /// frame nor the first sound waits for it. Without this call the first sound loads it.
+    static void loadInBackground();
 
     virtual ~Audio() = default;
 
+    /// Called once a frame, to do a little of the work that preloading asked for.
+    virtual void update() {}
+
+    /// Makes the effect ready to play soon. What is not ready yet is made ready when it is played.
     virtual void preloadEffect(const std::string& file) = 0;
     virtual void unloadEffect(const std::string& file) = 0;
     /// An id for stopEffect; 0 when nothing plays.

@@ -1,10 +1,13 @@
 #include "engine/render/PackedTexture.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <span>
 
 namespace engine::packed_texture {
@@ -63,29 +66,31 @@ void applyKeyStream(std::span<char> bytes, const TextureKey& key, std::uint32_t 
     }
 }
 
-class Inflater {
-public:
-    explicit Inflater(std::span<char> input) {
-        stream_.next_in = reinterpret_cast<Bytef*>(input.data());
-        stream_.avail_in = input.size();
-        status_ = inflateInit(&stream_);
-    }
-    Inflater(const Inflater&) = delete;
-    ~Inflater() { inflateEnd(&stream_); }
+/// The header alone, through zlib, which can stop early: it tells how large the pixels are.
+std::optional<PvrHeader> readHeader(std::span<const char> payload) {
+    z_stream stream{};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(payload.data()));
+    stream.avail_in = static_cast<uInt>(payload.size());
+    PvrHeader pvr;
+    stream.next_out = reinterpret_cast<Bytef*>(&pvr);
+    stream.avail_out = sizeof pvr;
+    if (inflateInit(&stream) != Z_OK) return std::nullopt;
+    const int status = inflate(&stream, Z_SYNC_FLUSH);
+    const bool isWhole = (status == Z_OK || status == Z_STREAM_END) && stream.avail_out == 0;
+    inflateEnd(&stream);
+    if (!isWhole) return std::nullopt;
+    return pvr;
+}
 
-    bool read(void* output, std::size_t size) {
-        stream_.next_out = static_cast<Bytef*>(output);
-        stream_.avail_out = size;
-        if (status_ == Z_OK) status_ = inflate(&stream_, Z_SYNC_FLUSH);
-        return stream_.avail_out == 0;
-    }
-    /// The stream has ended and its checksum holds.
-    bool isComplete() const { return status_ == Z_STREAM_END; }
-
-private:
-    z_stream stream_{};
-    int status_;
-};
+/// The whole stream in one go, which is several times faster than zlib's, checksum and all. False
+/// unless it fills `output` exactly.
+bool inflateWhole(std::span<const char> payload, std::span<char> output) {
+    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+        decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    return decompressor &&
+           libdeflate_zlib_decompress(decompressor.get(), payload.data(), payload.size(), output.data(),
+                                      output.size(), nullptr) == LIBDEFLATE_SUCCESS;
+}
 
 }  // namespace
 
@@ -113,19 +118,20 @@ std::optional<Image> decode(std::string bytes, const TextureKey& key) {
 
     const auto payload = std::span(bytes).subspan(sizeof header);
     applyKeyStream(payload, key, header.nonce);
-    Inflater inflater(payload);
-    PvrHeader pvr;
-    if (!inflater.read(&pvr, sizeof pvr) || pvr != PvrHeader{.height = pvr.height, .width = pvr.width}) {
-        return std::nullopt;
-    }
-    if (std::min(pvr.width, pvr.height) < 1 || std::max(pvr.width, pvr.height) > Image::kMaxSide) {
+    const auto pvr = readHeader(payload);
+    if (!pvr || *pvr != PvrHeader{.height = pvr->height, .width = pvr->width}) return std::nullopt;
+    if (std::min(pvr->width, pvr->height) < 1 || std::max(pvr->width, pvr->height) > Image::kMaxSide) {
         return std::nullopt;
     }
 
-    Image image = Image::blank(pvr.width, pvr.height);
-    if (!inflater.read(image.pixels.data(), image.pixels.size() * sizeof(Pixel)) || !inflater.isComplete()) {
-        return std::nullopt;
-    }
+    // The header lands in the pixels' place and is then moved out of the way.
+    constexpr std::size_t kHeaderPixels = (sizeof(PvrHeader) + sizeof(Pixel) - 1) / sizeof(Pixel);
+    static_assert(kHeaderPixels * sizeof(Pixel) == sizeof(PvrHeader), "the header fills whole pixels");
+    const auto count = static_cast<std::size_t>(pvr->width) * static_cast<std::size_t>(pvr->height);
+    Image image{pvr->width, pvr->height, std::vector<Pixel>(kHeaderPixels + count)};
+    const std::span output(reinterpret_cast<char*>(image.pixels.data()), image.pixels.size() * sizeof(Pixel));
+    if (!inflateWhole(payload, output)) return std::nullopt;
+    image.pixels.erase(image.pixels.begin(), image.pixels.begin() + kHeaderPixels);
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/actions/Scheduler.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/Http.h"
 #include "engine/render/RenderDevice.h"
@@ -41,6 +42,7 @@ void Director::update(float seconds) {
 
     MainThread::drain();
     HttpClient::current().poll();
+    Audio::current().update();
     Scheduler::advance(seconds);
 
     fadeElapsed_ += seconds;
