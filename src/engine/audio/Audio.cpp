@@ -165,7 +165,8 @@ private:
         if (isOpen_.value_or(false)) (mixer().*function)(args...);
     }
 
-    Mix_Chunk* effect(const std::string& file) {
+    // By value: the name may be one of those waiting, which this takes off the list.
+    Mix_Chunk* effect(std::string file) {  // NOLINT(performance-unnecessary-value-param)
         std::erase(waiting_, file);
         if (!isAvailable()) return nullptr;
         auto found = effects_.find(file);
