@@ -56,7 +56,6 @@ bool Host::launch(std::optional<Size> size, std::string& error) {
     // own, which goes back to the system when the picture is dropped; otherwise the allocator raises the
     // threshold after the first free and keeps the next ones in a heap that only grows.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    engine::Audio::loadInBackground();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -71,6 +70,8 @@ bool Host::launch(std::optional<Size> size, std::string& error) {
         return false;
     }
     engine::RenderDevice::install(&window_->device());
+    // While the first frames are drawn.
+    engine::Audio::loadInBackground();
     engine::Application::setDeviceLocale(systemLocale());
     measureWindow();
     // The game lays itself out once, for the frame that it finds. A window that is wider than tall, as a

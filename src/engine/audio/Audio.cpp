@@ -27,7 +27,8 @@ constexpr int kChannels = 24;
 /// The mixer, and the codecs that it brings, are opened when sound is first wanted: loading them
 /// would hold up the first frame by tens of milliseconds.
 struct Mixer {
-    Mixer() {
+    void load() {
+        SharedLibrary& library = library_.emplace("libSDL2_mixer-2.0.so.0");
         isReady =
             library.bind(openAudio, "Mix_OpenAudio") &&
             library.bind(allocateChannels, "Mix_AllocateChannels") && library.bind(loadWav, "Mix_LoadWAV") &&
@@ -41,7 +42,7 @@ struct Mixer {
             library.bind(pausedMusic, "Mix_PausedMusic") && library.bind(volumeMusic, "Mix_VolumeMusic");
     }
 
-    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    std::optional<SharedLibrary> library_;
     bool isReady = false;
     decltype(&Mix_OpenAudio) openAudio;
     decltype(&Mix_AllocateChannels) allocateChannels;
@@ -64,14 +65,27 @@ struct Mixer {
     decltype(&Mix_VolumeMusic) volumeMusic;
 };
 
-std::shared_future<Mixer*>& mixerOnItsWay() {
-    static std::shared_future<Mixer*> loading;
+/// Made before any thread fills it, so that it is never only another thread's to reach.
+Mixer& unloadedMixer() {
+    static auto& storage = immortal<Mixer>();
+    return storage;
+}
+
+std::shared_future<void>& mixerOnItsWay() {
+    static std::shared_future<void> loading;
     return loading;
 }
 
 Mixer& mixer() {
-    static Mixer& opened = mixerOnItsWay().valid() ? *mixerOnItsWay().get() : immortal<Mixer>();
-    return opened;
+    static Mixer& loaded = []() -> Mixer& {
+        if (mixerOnItsWay().valid()) {
+            mixerOnItsWay().wait();
+        } else {
+            unloadedMixer().load();
+        }
+        return unloadedMixer();
+    }();
+    return loaded;
 }
 
 /// How long a frame may spend decoding preloaded effects, beyond the first one.
@@ -200,7 +214,8 @@ void Audio::install(Audio* audio) { installed = audio; }
 
 void Audio::loadInBackground() {
     if (mixerOnItsWay().valid()) return;
-    mixerOnItsWay() = std::async(std::launch::async, [] { return &immortal<Mixer>(); }).share();
+    Mixer& storage = unloadedMixer();
+    mixerOnItsWay() = std::async(std::launch::async, [&storage] { storage.load(); }).share();
 }
 
 }  // namespace engine
