@@ -1,5 +1,6 @@
 // A seeded random player that plays the whole game for as long as ZUNDRA_SOAK_MINUTES of game time
-// (ZUNDRA_SOAK_SEED picks the seed) and fails on anything that a player would call broken.
+// (30 unless set; ZUNDRA_SOAK_SEED picks the seed, 1 unless set) and fails on anything that a player
+// would call broken. It prints what it did and which screens it never saw.
 //
 // It plays in lives: each is a process that starts the application on the save that the last one left,
 // plays a while, and ends in the background or without warning. Within a life it makes good moves,
@@ -782,7 +783,7 @@ void live(const std::string& folder, unsigned seed, double seconds) {
 }
 
 TEST(RandomPlayer, PlaysOnWithoutBreakingAnything) {
-    const double minutes = setting("ZUNDRA_SOAK_MINUTES", 20);
+    const double minutes = setting("ZUNDRA_SOAK_MINUTES", 30);
     const auto seed = static_cast<unsigned>(setting("ZUNDRA_SOAK_SEED", 1));
     const TemporaryFolder folder;
     std::mt19937 random(seed);
