@@ -207,7 +207,7 @@ TEST(WindowedGame, KeepsAMoveMadeWithTheMouseWhenItIsTerminated) {
     // The real clock runs as the planning one did, with room for a slow machine.
     sleepFor(2);
     for (std::size_t click = 0; click < clicks.size(); ++click) {
-        sleepFor(clicks[click].delay * 1.5 + 1);
+        sleepFor(clicks[click].delay * 2 + 1.5);
         if (click + 1 < clicks.size()) clickAt(clicks[click].pixel);
     }
     // Hidden, the game goes to the background and saves the board that it has dealt.
