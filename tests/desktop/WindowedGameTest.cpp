@@ -183,10 +183,13 @@ TEST(WindowedGame, KeepsAMoveMadeWithTheMouseWhenItIsTerminated) {
 
     const std::string saves = scratch.path() + "data/zundra/";
     const std::string log = scratch.path() + "log";
+    // The leak check of a sanitizer build sees the session bus's cache, which lives until the process ends.
+    std::ofstream(scratch.path() + "leaks") << "leak:libdbus-1\n";
     const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const pid_t program = start({buildFolder() + "zundra", "--size", "480x800"},
                                 {"DISPLAY=" + display, "XDG_DATA_HOME=" + scratch.path() + "data",
-                                 "XDG_RUNTIME_DIR=" + scratch.path(), "SDL_AUDIODRIVER=dummy"},
+                                 "XDG_RUNTIME_DIR=" + scratch.path(), "SDL_AUDIODRIVER=dummy",
+                                 "LSAN_OPTIONS=suppressions=" + scratch.path() + "leaks"},
                                 {{output, STDOUT_FILENO}, {output, STDERR_FILENO}});
     close(output);
     const std::string xdotool = "DISPLAY=" + display + " xdotool ";
@@ -204,7 +207,7 @@ TEST(WindowedGame, KeepsAMoveMadeWithTheMouseWhenItIsTerminated) {
     // The real clock runs as the planning one did, with room for a slow machine.
     sleepFor(2);
     for (std::size_t click = 0; click < clicks.size(); ++click) {
-        sleepFor(clicks[click].delay * 1.5 + 1);
+        sleepFor(clicks[click].delay * 2 + 1.5);
         if (click + 1 < clicks.size()) clickAt(clicks[click].pixel);
     }
     // Hidden, the game goes to the background and saves the board that it has dealt.

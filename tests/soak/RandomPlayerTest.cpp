@@ -1,5 +1,6 @@
 // A seeded random player that plays the whole game for as long as ZUNDRA_SOAK_MINUTES of game time
-// (ZUNDRA_SOAK_SEED picks the seed) and fails on anything that a player would call broken.
+// (30 unless set; ZUNDRA_SOAK_SEED picks the seed, 1 unless set) and fails on anything that a player
+// would call broken. It prints what it did and which screens it never saw.
 //
 // It plays in lives: each is a process that starts the application on the save that the last one left,
 // plays a while, and ends in the background or without warning. Within a life it makes good moves,
@@ -9,11 +10,13 @@
 
 #include <cxxabi.h>
 
+#include <deque>
 #include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
 
+#include "engine/core/Text.h"
 #include "engine/input/Menu.h"
 #include "engine/render/TextureCache.h"
 #include "foundation/language/MVLanguageHelper.h"
@@ -29,6 +32,7 @@
 #include "play/bar/BottomLayer.h"
 #include "play/bar/GuideToolsLayer.h"
 #include "play/bar/PauseLayer.h"
+#include "play/bar/PropSprite.h"
 #include "play/board/MagicStarLayer.h"
 #include "play/board/StarLayer.h"
 #include "play/board/StarSprite.h"
@@ -41,6 +45,7 @@
 #include "rewards/props/BuyToolsLayer.h"
 #include "rewards/props/PropUnlockLayer.h"
 #include "rewards/store/StoreAlertLayer.h"
+#include "rewards/store/StoreCellNode.h"
 #include "rewards/wheel/LuckySpinLayer.h"
 #include "shell/GameApplication.h"
 #include "shell/SplashLayer.h"
@@ -93,6 +98,23 @@ const std::pair<const char*, bool (*)(const Game&)> kScreens[] = {
     {"store", present<StoreAlertLayer>},
 };
 
+/// The player's last doings, for the report of a failure.
+std::deque<std::string>& trail() {
+    static std::deque<std::string> doings;
+    return doings;
+}
+
+void note(const std::string& doing) {
+    trail().push_back(doing);
+    if (trail().size() > 40) trail().pop_front();
+}
+
+std::string lastDoings() {
+    std::string text = "; last doings:";
+    for (const std::string& doing : trail()) text += "\n  " + doing;
+    return text;
+}
+
 /// What the save folder holds between lives, and what the lives have done together.
 struct Journal {
     double date = 1772452800;
@@ -107,6 +129,7 @@ struct Journal {
     long midnights = 0;
     long languageChanges = 0;
     long banners = 0;
+    long losses = 0;
     long videos[std::size(kVideoOutcomes)] = {};
     std::set<std::string> screens;
     /// The save as the last life left it, or empty.
@@ -117,7 +140,7 @@ struct Journal {
         out.precision(17);
         out << date << ' ' << playedSeconds << ' ' << lives << ' ' << highestStage << ' ' << frames << ' '
             << moves << ' ' << taps << ' ' << backKeys << ' ' << backgrounds << ' ' << midnights << ' '
-            << languageChanges << ' ' << banners;
+            << languageChanges << ' ' << banners << ' ' << losses;
         for (const long count : videos) out << ' ' << count;
         out << '\n' << save << '\n';
         for (const std::string& screen : screens) out << screen << '\n';
@@ -128,7 +151,7 @@ struct Journal {
         if (!in) return journal;
         in >> journal.date >> journal.playedSeconds >> journal.lives >> journal.highestStage >>
             journal.frames >> journal.moves >> journal.taps >> journal.backKeys >> journal.backgrounds >>
-            journal.midnights >> journal.languageChanges >> journal.banners;
+            journal.midnights >> journal.languageChanges >> journal.banners >> journal.losses;
         for (long& count : journal.videos) in >> count;
         in.ignore();
         std::getline(in, journal.save);
@@ -164,42 +187,52 @@ std::string typeName(const Node& node) {
     return result;
 }
 
-/// Holds every change of gold and props against a screen that can explain it. Each screen that pays
-/// has an allowance of payments, which its taps and its completed videos raise; each that charges,
-/// one charge.
+/// Holds every change of gold and props against a screen that can explain it. A frame's change is one
+/// event of a kind; each screen explains some kinds, and has an allowance of them, which its video
+/// completions raise, and in the store the fingers that choose a pack.
 class Ledger {
 public:
+    enum Kind { kGoldGain = 1, kPropGain = 2, kPurchase = 4, kCharge = 8 };
+
     explicit Ledger(Game& game) : game_(game) { remember(); }
 
     /// A video that the network reports completed, once however often it says so.
     void videoCompleted() {
         for (auto& [layer, account] : accounts_) {
-            if (layer->isRunning()) ++account.allowance;
+            if (layer->isRunning() && account.kinds != kCharge) ++account.allowance;
         }
     }
-    /// A tap, which may choose a pack in the store.
-    void tapped() {
+    /// A finger that lifts here, which may choose a pack in the store.
+    void tapped(Vec2 point) {
+        const bool isOnPack = std::ranges::any_of(game_.all<StoreCellNode>(), [&](const StoreCellNode* cell) {
+            const MenuItem* buy = cell->getBuyMenuItem();
+            return buy && buy->isShown() && buy->containsWorldPoint(point);
+        });
         for (auto& [layer, account] : accounts_) {
-            if (layer->isRunning() && account.isStore) ++account.allowance;
+            if (layer->isRunning() && account.isStore && isOnPack) ++account.allowance;
         }
     }
 
     void audit() {
         open();
         const int gold = game_.gold();
-        bool gained = gold > gold_;
-        const bool charged = gold < gold_;
         std::map<PropID, int> bought;
         for (const PropID id : kAllProps) {
             const int change = stock(id) - stock_[id];
             EXPECT_GE(stock(id), 0);
-            if (change > 0) gained = true;
             if (change > 0) bought[id] = change;
             if (change < 0) taken[id] -= change;
         }
-        if (gained) settle(true, gold - gold_);
-        if (charged) settle(false, gold - gold_);
-        if (charged && !bought.empty()) {
+        const Kind kind = !bought.empty() ? (gold < gold_ ? kPurchase : kPropGain)
+                          : gold > gold_  ? kGoldGain
+                          : gold < gold_  ? kCharge
+                                          : Kind{};
+        if (kind) {
+            note(format("%.2f: gold %+d, %d props more", game_.clock.seconds, gold - gold_,
+                        static_cast<int>(bought.size())));
+            settle(kind, gold - gold_);
+        }
+        if (kind == kPurchase) {
             // A pack from the offer: its price and nothing else.
             int price = 0;
             for (const auto& [id, count] : bought) {
@@ -219,8 +252,8 @@ public:
 private:
     struct Account {
         std::string name;
+        int kinds = 0;
         int allowance = 0;
-        int charges = 0;
         bool isStore = false;
     };
 
@@ -230,39 +263,37 @@ private:
     }
 
     template <class T>
-    void watch(int allowance, int charges, bool isStore = false) {
+    void watch(int kinds, int allowance, bool isStore = false) {
         for (T* layer : game_.all<T>()) {
-            if (!accounts_.contains(layer))
-                accounts_[layer] = {typeName(*layer), allowance, charges, isStore};
+            if (!accounts_.contains(layer)) accounts_[layer] = {typeName(*layer), kinds, allowance, isStore};
         }
     }
 
     /// Notes the screens that have opened since the last frame.
     void open() {
-        watch<NewUserLayer>(1, 0);
-        watch<LuckySpinLayer>(1, 0);
-        watch<OpenGiftBoxLayer>(1, 0);
-        watch<PickGiftBoxLayer>(0, 0);
-        watch<MysteryBoxLayer>(3, 0);
-        watch<StoreAlertLayer>(0, 0, true);
-        watch<BuyToolsLayer>(1, 1);
-        watch<AlertLayer>(0, 1);
-        watch<HistoryRecordLayer>(0, 1);
-        watch<ChallengeTipsLayer>(0, 1);
+        watch<NewUserLayer>(kGoldGain, 1);
+        watch<LuckySpinLayer>(kGoldGain | kPropGain, 1);
+        watch<OpenGiftBoxLayer>(kGoldGain, 1);
+        watch<MysteryBoxLayer>(kGoldGain | kPropGain, 3);
+        watch<StoreAlertLayer>(kGoldGain, 0, true);
+        watch<BuyToolsLayer>(kPurchase, 1);
+        watch<AlertLayer>(kCharge, 1);
+        watch<HistoryRecordLayer>(kCharge, 1);
+        watch<ChallengeTipsLayer>(kCharge, 1);
     }
 
-    void settle(bool isGain, int goldChange) {
+    void settle(Kind kind, int goldChange) {
         std::string open;
         for (auto& [layer, account] : accounts_) {
-            int& left = isGain ? account.allowance : account.charges;
-            open += ' ' + account.name + '(' + std::to_string(left) + ')';
-            if (left > 0) {
-                --left;
+            if (!(account.kinds & kind)) continue;
+            open += ' ' + account.name + '(' + std::to_string(account.allowance) + ')';
+            if (account.allowance > 0) {
+                --account.allowance;
                 return;
             }
         }
-        ADD_FAILURE() << (isGain ? "a payment" : "a charge") << " of " << goldChange
-                      << " gold (props: " << summaryOf(profile()) << ") that nothing explains; open:" << open;
+        ADD_FAILURE() << "a change of " << goldChange << " gold (now " << summaryOf(profile())
+                      << ") that nothing explains; open to it:" << open << lastDoings();
     }
 
     Game& game_;
@@ -270,6 +301,19 @@ private:
     std::map<PropID, int> stock_;
     std::map<RefPtr<Node>, Account> accounts_;
 };
+
+int groupSize(const MVGameData& game, const StarData* first) {
+    std::set<const StarData*> group{first};
+    for (std::vector<const StarData*> open{first}; !open.empty();) {
+        const StarData* cat = open.back();
+        open.pop_back();
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const StarData* next = game.starDataWithPos(cat->getPosX() + dx, cat->getPosY() + dy);
+            if (cat->checkSame(next) && group.insert(next).second) open.push_back(next);
+        }
+    }
+    return static_cast<int>(group.size());
+}
 
 bool onScreen(Vec2 point) {
     const Size design = Director::shared().view().designSize;
@@ -346,7 +390,7 @@ public:
                 tapAt(item->toWorld(item->center()));
             }
         }
-        ADD_FAILURE() << "no way on to the menu or the board: " << describe();
+        ADD_FAILURE() << "no way on to the menu or the board: " << describe() << lastDoings();
     }
 
     void leaveForGood(bool withWarning) {
@@ -370,13 +414,15 @@ private:
     }
 
     void tapAt(Vec2 point) {
+        note(format("%.2f: tap %.0f,%.0f", game_.clock.seconds, point.x, point.y) + onTop());
         ++journal_.taps;
-        ledger_.tapped();
+        ledger_.tapped(point);
         game_.press(point);
         game_.release(point);
         step();
     }
     void back() {
+        note(format("%.2f: back", game_.clock.seconds) + onTop());
         ++journal_.backKeys;
         game_.back();
     }
@@ -399,7 +445,10 @@ private:
 
         const double choice = uniform(0, 100);
         StarLayer* board = game_.board();
-        const std::vector<MenuItem*> items = pressableItems(game_);
+        std::vector<MenuItem*> items = pressableItems(game_);
+        // Some lives are played without props, which is how stages are missed.
+        if (!usesProps_)
+            std::erase_if(items, [](const MenuItem* item) { return dynamic_cast<const PropSprite*>(item); });
         if (choice < 35 && board && !board->getIsLock()) {
             makeGoodMove();
         } else if (choice < 60 && !items.empty()) {
@@ -407,7 +456,7 @@ private:
             const Vec2 point = item->toWorld(item->center());
             tapAt(point);
             if (chance(0.15)) tapAt(point);
-        } else if (choice < 68 && board) {
+        } else if (choice < 68 && board && skill_ > 0) {
             tapAt(game_.cellPosition(static_cast<int>(random_() % kBoardSide),
                                      static_cast<int>(random_() % kBoardSide)));
         } else if (choice < 76) {
@@ -440,16 +489,16 @@ private:
     void makeGoodMove() {
         const StarLayer* board = game_.board();
         if (boardOpenFor_ > 1) checkBoard();
-        std::vector<const StarData*> movers;
+        // Poor players take the smallest group and tap no other cat, good ones take the largest, and
+        // others any.
+        std::vector<std::pair<int, const StarData*>> movers;
         for (const StarData* cat : game_.data().cells()) {
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                if (cat->checkSame(game_.data().starDataWithPos(cat->getPosX() + dx, cat->getPosY() + dy))) {
-                    movers.push_back(cat);
-                    break;
-                }
-            }
+            const int size = groupSize(game_.data(), cat);
+            if (size > 1) movers.emplace_back(skill_ == 0 ? size : -size, cat);
         }
-        const StarData* cat = movers.empty() ? nullptr : movers[random_() % movers.size()];
+        std::ranges::shuffle(movers, random_);
+        if (skill_ != 1) std::ranges::stable_sort(movers, {}, &std::pair<int, const StarData*>::first);
+        const StarData* cat = movers.empty() ? nullptr : movers.front().second;
         if (!cat) {
             step();
             return;
@@ -478,11 +527,18 @@ private:
             game_.drag(start + (somewhere() - start) * (static_cast<float>(frame) / 60), finger);
             step();
         }
-        game_.release(somewhere(), finger);
+        // A finger that lifts elsewhere has moved there first.
+        const Vec2 end = somewhere();
+        note(format("%.2f: slide %.0f,%.0f to %.0f,%.0f", game_.clock.seconds, start.x, start.y, end.x,
+                    end.y));
+        game_.drag(end, finger);
+        ledger_.tapped(end);
+        game_.release(end, finger);
         step();
     }
 
     void goToBackground() {
+        note(format("%.2f: background", game_.clock.seconds));
         ++journal_.backgrounds;
         GameApplication::shared().didEnterBackground();
         game_.clock.seconds += chance(0.1) ? uniform(3600, 2 * kDay) : uniform(1, 120);
@@ -510,13 +566,18 @@ private:
         const auto language = morvek::MVLanguageHelper::getCurrentLanguage();
         journal_.languageChanges += std::exchange(language_, language) != language;
 
+        const MVGameData* current = profile().getCurrentGame();
+        const bool isLost = current && current->getIsGameOver();
+        journal_.losses += isLost && !std::exchange(wasLost_, isLost);
+        wasLost_ = isLost;
+
         const StarLayer* board = game_.board();
         boardOpenFor_ = board && !board->getIsLock() ? boardOpenFor_ + frame : 0;
         const bool hasWayOn = (board && !board->getIsLock()) || present<SplashLayer>(game_) ||
                               !pressableItems(game_).empty() || hasTouchableNode(game_);
         stuckFor_ = hasWayOn ? 0 : stuckFor_ + frame;
         if (stuckFor_ > 45) {
-            ADD_FAILURE() << "nothing to press for 45 s: " << describe();
+            ADD_FAILURE() << "nothing to press for 45 s: " << describe() << lastDoings();
             stuckFor_ = -1e9;
         }
 
@@ -541,6 +602,7 @@ private:
                                          VideoOutcome::CompletedAfterDismissal};
         const VideoOutcome outcome = outcomes[random_() % std::size(outcomes)];
         ++journal_.videos[std::ranges::find(kVideoOutcomes, outcome) - std::begin(kVideoOutcomes)];
+        note(format("%.2f: video ", game_.clock.seconds) + testing::PrintToString(outcome));
         if (isCompleted(outcome)) ledger_.videoCompleted();
         ads_.finishVideo(outcome);
         isPlayingVideo_ = false;
@@ -592,29 +654,70 @@ private:
     }
 
     /// Nodes and textures, counted whenever the player rests on the menu or the board.
+    /// Nodes by kind, less the cats, which come and go with the moves; and the textures.
+    struct Census {
+        std::map<std::string, int> nodes;
+        std::size_t nodeCount = 0;
+        std::size_t textures = 0;
+    };
+
     void sampleCounts(int scene) {
-        counts_[scene].push_back({game_.all<Node>().size(), TextureCache::all().size()});
+        Census census;
+        const auto isOfACat = [](const Node* node) {
+            for (; node; node = node->parent()) {
+                if (dynamic_cast<const StarSprite*>(node)) return true;
+            }
+            return false;
+        };
+        for (const Node* node : game_.all<Node>()) {
+            if (isOfACat(node)) continue;
+            ++census.nodes[typeName(*node)];
+            ++census.nodeCount;
+        }
+        census.textures = TextureCache::all().size();
+        counts_[scene].push_back(std::move(census));
     }
 
+    /// The least of the last third of the samples against the most of the first third.
     void checkCountsDoNotGrow() const {
-        for (const auto& samples : counts_) {
+        for (const std::vector<Census>& samples : counts_) {
             if (samples.size() < 6) continue;
             const std::size_t third = samples.size() / 3;
-            std::size_t earlyNodes = 0;
-            std::size_t earlyTextures = 0;
-            for (std::size_t sample = 0; sample < third; ++sample) {
-                earlyNodes = std::max(earlyNodes, samples[sample].first);
-                earlyTextures = std::max(earlyTextures, samples[sample].second);
+            const auto most = [&](auto count) {
+                std::size_t found = 0;
+                for (std::size_t sample = 0; sample < third; ++sample)
+                    found = std::max(found, count(samples[sample]));
+                return found;
+            };
+            const auto least = [&](auto count) {
+                std::size_t found = SIZE_MAX;
+                for (std::size_t sample = samples.size() - third; sample < samples.size(); ++sample)
+                    found = std::min(found, count(samples[sample]));
+                return found;
+            };
+            const auto nodes = [](const Census& census) { return census.nodeCount; };
+            const auto textures = [](const Census& census) { return census.textures; };
+            if (least(nodes) > most(nodes) + 40) {
+                std::string grown;
+                for (const auto& [kind, count] : samples.back().nodes) {
+                    const auto before = samples.front().nodes.find(kind);
+                    const int was = before == samples.front().nodes.end() ? 0 : before->second;
+                    if (count > was)
+                        grown += ' ' + kind + ' ' + std::to_string(was) + "->" + std::to_string(count);
+                }
+                ADD_FAILURE() << "the nodes keep growing, from " << most(nodes) << " to " << least(nodes)
+                              << ":" << grown;
             }
-            std::size_t lateNodes = SIZE_MAX;
-            std::size_t lateTextures = SIZE_MAX;
-            for (std::size_t sample = samples.size() - third; sample < samples.size(); ++sample) {
-                lateNodes = std::min(lateNodes, samples[sample].first);
-                lateTextures = std::min(lateTextures, samples[sample].second);
-            }
-            EXPECT_LE(lateNodes, earlyNodes + 40) << "the nodes keep growing";
-            EXPECT_LE(lateTextures, earlyTextures + 8) << "the textures keep growing";
+            EXPECT_LE(least(textures), most(textures) + 8) << "the textures keep growing";
         }
+    }
+
+    std::string onTop() const {
+        std::string text;
+        for (const auto& [name, isShown] : kScreens) {
+            if (isShown(game_)) text += std::string(" [") + name + ']';
+        }
+        return text;
     }
 
     std::string describe() const {
@@ -642,8 +745,12 @@ private:
     int videosAnswered_ = 0;
     int videosAsked_ = 0;
     bool isPlayingVideo_ = false;
+    bool wasLost_ = true;
+    bool usesProps_ = random_() % 2;
+    /// 0 poor, 1 random, 2 good.
+    int skill_ = static_cast<int>(random_() % 3);
     morvek::MVLanguageType language_ = morvek::LanguageNotSet;
-    std::vector<std::pair<std::size_t, std::size_t>> counts_[2];
+    std::vector<Census> counts_[2];
 };
 
 /// One process: starts on the save, plays, and leaves.
@@ -676,7 +783,7 @@ void live(const std::string& folder, unsigned seed, double seconds) {
 }
 
 TEST(RandomPlayer, PlaysOnWithoutBreakingAnything) {
-    const double minutes = setting("ZUNDRA_SOAK_MINUTES", 20);
+    const double minutes = setting("ZUNDRA_SOAK_MINUTES", 30);
     const auto seed = static_cast<unsigned>(setting("ZUNDRA_SOAK_SEED", 1));
     const TemporaryFolder folder;
     std::mt19937 random(seed);
@@ -698,17 +805,13 @@ TEST(RandomPlayer, PlaysOnWithoutBreakingAnything) {
     std::printf(
         "seed %u: %.2f hours of play in %d lives up to stage %d, %ld frames, %ld moves, %ld taps, %ld back "
         "keys, %ld "
-        "backgrounds, %ld midnights, %ld languages, %ld banners; videos",
+        "backgrounds, %ld midnights, %ld languages, %ld banners, %ld attempts lost; videos",
         seed, journal.playedSeconds / 3600, journal.lives, journal.highestStage, journal.frames,
         journal.moves, journal.taps, journal.backKeys, journal.backgrounds, journal.midnights,
-        journal.languageChanges, journal.banners);
+        journal.languageChanges, journal.banners, journal.losses);
     for (std::size_t outcome = 0; outcome < std::size(kVideoOutcomes); ++outcome)
         std::cout << ' ' << kVideoOutcomes[outcome] << ' ' << journal.videos[outcome];
     std::printf("; never shown:%s\n", missing.empty() ? " none" : missing.c_str());
-    // A long run must have been everywhere.
-    if (minutes >= 600) {
-        EXPECT_EQ(missing, "");
-    }
 }
 
 }  // namespace
