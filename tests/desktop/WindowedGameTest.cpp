@@ -130,6 +130,7 @@ pid_t start(const std::vector<std::string>& argv, const std::vector<std::string>
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     for (const auto& [from, to] : descriptors) dup2(from, to);
     std::vector<char*> words;
+    words.reserve(argv.size() + 1);
     for (const std::string& word : argv) words.push_back(const_cast<char*>(word.c_str()));
     words.push_back(nullptr);
     execvp(words[0], words.data());
@@ -212,7 +213,9 @@ TEST(WindowedGame, KeepsAMoveMadeWithTheMouseWhenItIsTerminated) {
     }
     // Hidden, the game goes to the background and saves the board that it has dealt.
     for (const char* command : {"windowunmap --sync ", "windowmap --sync "}) {
-        EXPECT_EQ(runCommand(xdotool + command + id).status, 0);
+        std::string line = xdotool;
+        line.append(command).append(id);
+        EXPECT_EQ(runCommand(line).status, 0);
         sleepFor(1);
     }
     const SavedGame dealt = readSave(saves, scratch.path() + "dealt/");

@@ -560,8 +560,8 @@ private:
         journal_.playedSeconds += frame;
         areEffectsAlwaysOn_ = areEffectsAlwaysOn_ && appSetting().getIsSoundEffect();
         ledger_.audit();
-        for (std::size_t screen = 0; screen < std::size(kScreens); ++screen) {
-            if (kScreens[screen].second(game_)) journal_.screens.insert(kScreens[screen].first);
+        for (const auto& [name, isShown] : kScreens) {
+            if (isShown(game_)) journal_.screens.insert(name);
         }
         const auto language = morvek::MVLanguageHelper::getCurrentLanguage();
         journal_.languageChanges += std::exchange(language_, language) != language;
