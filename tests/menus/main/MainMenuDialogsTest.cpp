@@ -124,9 +124,7 @@ TEST(MainMenuDialogs, GoldCounterFollowsRewardsAndPurchases) {
     }
 }
 
-TEST(MainMenuDialogs, ChosenLanguageReachesEveryCaptionAndTheChooserClosesFirst) {
-    Game game;
-    game.launch();
+void chooseRussianInTheSettings(Game& game) {
     game.tap("MainMenu/settingIcon.png");
     game.wait(1);
     game.tap("SettingLayer/language");
@@ -134,6 +132,12 @@ TEST(MainMenuDialogs, ChosenLanguageReachesEveryCaptionAndTheChooserClosesFirst)
     game.tap("SettingLayer/countryText_Ru.png");
     game.wait(1);
     backAndSettle(game);
+}
+
+TEST(MainMenuDialogs, ChosenLanguageReachesEveryCaptionAndTheChooserClosesFirst) {
+    Game game;
+    game.launch();
+    chooseRussianInTheSettings(game);
     EXPECT_FALSE(game.find<LanguageLayer>());
     EXPECT_TRUE(game.find<SettingLayer>());
 
@@ -146,13 +150,7 @@ TEST(MainMenuDialogs, ChosenLanguageReachesTheOtherScreensWhenTheyAreNextShown) 
     Game game({.score = 900});
     game.user().saveHistoryRecordData();
     game.launch();
-    game.tap("MainMenu/settingIcon.png");
-    game.wait(1);
-    game.tap("SettingLayer/language");
-    game.wait(1);
-    game.tap("SettingLayer/countryText_Ru.png");
-    game.wait(0.5f);
-    backAndSettle(game);
+    chooseRussianInTheSettings(game);
     backAndSettle(game);
     ASSERT_FALSE(game.find<SettingLayer>());
 
