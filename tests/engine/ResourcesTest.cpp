@@ -33,7 +33,7 @@ TEST(Resources, ASpriteOutlivesTheCachesAndASheetLoadsAgain) {
     EXPECT_EQ(TextureCache::find(kTexture)->referenceCount(), 1);
 
     FrameCache::addSheet(kSheet);
-    sprite = stage.scene()->place(Sprite::createWithFrameName(kFrame), {240, 400});
+    stage.scene()->place(Sprite::createWithFrameName(kFrame), {240, 400});
     FrameCache::removeSheet(kSheet);
     TextureCache::remove(kTexture);
     stage.step();

@@ -101,7 +101,8 @@ private:
         SkeletonData::Bone mount;
         mount.parent = bone.parent;
         std::vector<Copy> copies;
-        for (float n = 0; n < static_cast<float>(count); ++n) {
+        for (int copy = 0; copy < count; ++copy) {
+            const auto n = static_cast<float>(copy);
             // Multiples of the golden ratio look irregular and never bunch.
             const float size = 1 - rule.value("vary", 0.f) * std::fmod(n * std::numbers::phi_v<float>, 1.f);
             mount.rest = {n * step[0], n * step[1], n * turn, size, size, 1, 0};

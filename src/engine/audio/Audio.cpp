@@ -176,7 +176,7 @@ private:
 
     template <class Function, class... Args>
     void whenOpen(Function Mixer::*function, Args... args) {
-        if (isOpen_.value_or(false)) (mixer().*function)(args...);
+        if (isOpen_.value_or(false) && mixer().*function) (mixer().*function)(args...);
     }
 
     // By value: the name may be one of those waiting, which this takes off the list.

@@ -53,7 +53,9 @@ Node* wideFace(const char* picture, Sprite* icon, const char* captionPrefix) {
     Node* holder = group(artSize(301, 49));
     holder->place(icon, {0, holder->height() / 2}, 1, anchors::kLeft);
     Node* caption = holder->place(liveCaption(captionPrefix), {art(200), 0}, 1);
-    const auto alignCaption = [holder, caption] { caption->setY(holder->height() / 2 - captionDrop()); };
+    const auto alignCaption = [holder, caption] {
+        if (caption) caption->setY(holder->height() / 2 - captionDrop());
+    };
     alignCaption();
     holder->observe(kLanguageDidChangedNotification, alignCaption);
     return stacked(frameSprite(picture), holder, artPoint(0, 6));
