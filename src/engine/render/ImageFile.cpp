@@ -28,11 +28,20 @@ std::optional<Image> decodePlain(const std::string& bytes) {
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                     SDL_FreeSurface);
     if (!surface || std::max(surface->w, surface->h) > Image::kMaxSide) return std::nullopt;
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) return std::nullopt;
+    // Pictures with alpha usually come in this form already, and a conversion would copy them again.
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface) return std::nullopt;
+    }
 
-    const auto* first = static_cast<const Pixel*>(surface->pixels);
-    return Image{surface->w, surface->h, {first, first + static_cast<std::size_t>(surface->w) * surface->h}};
+    Image image{surface->w, surface->h, {}};
+    image.pixels.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* first = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) +
+                                                           static_cast<std::ptrdiff_t>(row) * surface->pitch);
+        image.pixels.insert(image.pixels.end(), first, first + surface->w);
+    }
+    return image;
 }
 
 }  // namespace
