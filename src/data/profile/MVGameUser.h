@@ -85,7 +85,7 @@ public:
     void setNextVideoAdsCoolTimesOfShop();
     int getShopVideoAdsCount() const { return shopVideoAdsCount; }
     double getShopVideoAdsCoolTimes() const { return shopVideoAdsCoolTimes; }
-    /// 8, or the configured maximum when that is lower; 0 when the server allows none.
+    /// The configured maximum when it is from 1 to 7, otherwise 8.
     int getShopVideoAdsMaxNum() const;
 
     // The store's periods, a day each, sale and normal by turns

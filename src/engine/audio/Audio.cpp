@@ -24,8 +24,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 24;
 
-/// The mixer, and the codecs that it brings, are opened when sound is first wanted: loading them
-/// would hold up the first frame by tens of milliseconds.
+/// The mixer, and the codecs that it brings, are opened apart from start-up, on a thread of their own
+/// or when sound is first wanted: loading them would hold up the first frame by tens of milliseconds.
 struct Mixer {
     void load() {
         SharedLibrary& library = library_.emplace("libSDL2_mixer-2.0.so.0");

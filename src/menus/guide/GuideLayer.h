@@ -59,7 +59,7 @@ private:
     void addContent();
     void showTipsBackground();
     void fingerSpritePart();
-    /// The copies lie exactly over the main menu's buttons, which the Part's numbers miss by a pixel or two.
+    /// A point of the main menu in this layer's content, so that each copy lies exactly over its button.
     engine::Vec2 inContent(engine::Vec2 inWindow) const;
     void showRecordsButton();
     void showLuckySpinButton();
